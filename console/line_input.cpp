@@ -1,0 +1,55 @@
+// Line and number input, the same on every console: built on the key reads
+// and writes, so both realisations echo and edit alike.
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+
+#include "console/console.h"
+
+namespace qxb::console {
+
+ShortString readLine(std::size_t maxLength)
+{
+    if (maxLength > ShortString::capacity) maxLength = ShortString::capacity;
+    ShortString line;
+    for (;;) {
+        const unsigned char k = readKey();
+        if (k == key::enter) break;
+        if (k == key::extended) {
+            (void)readKey();  // arrows and function keys do nothing here
+            continue;
+        }
+        if (k == key::backspace) {
+            if (line.empty()) continue;
+            line.resize(line.size() - 1);
+            gotoXY(cursorColumn() - 1, cursorRow());
+            writeChar(' ');
+            gotoXY(cursorColumn() - 1, cursorRow());
+            continue;
+        }
+        if (line.size() >= maxLength) continue;
+        line.push_back(static_cast<char>(k));
+        writeChar(static_cast<char>(k));
+    }
+    return line;
+}
+
+bool readNumber(long& number)
+{
+    const ShortString line = readLine();
+    const std::string text(line.view());
+    std::size_t at = 0;
+    while (at < text.size() && text[at] == ' ') ++at;
+    std::size_t end = text.size();
+    while (end > at && text[end - 1] == ' ') --end;
+    if (at == end) return false;
+    const std::string digits = text.substr(at, end - at);
+    char* stop = nullptr;
+    errno = 0;
+    const long value = std::strtol(digits.c_str(), &stop, 10);
+    if (errno != 0 || stop != digits.c_str() + digits.size()) return false;
+    number = value;
+    return true;
+}
+
+}  // namespace qxb::console

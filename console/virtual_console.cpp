@@ -1,0 +1,238 @@
+#include "console/virtual_console.h"
+
+#include <deque>
+#include <string>
+
+#include "console/console.h"
+
+namespace qxb {
+namespace {
+
+struct ScriptedKey {
+    unsigned char key;
+    std::uint64_t at;
+    bool ctrlBreak;
+};
+
+struct VirtualConsole {
+    console::ScreenModel screen;
+    std::deque<ScriptedKey> keys;
+    std::uint64_t clock = 0;
+    std::vector<vcon::Tone> tones;
+    bool toneSounding = false;
+    std::uint32_t randomState = 1;
+    CodePage page = CodePage::cp852;
+    std::string errorReport;
+    bool started = false;
+};
+
+VirtualConsole& vc()
+{
+    static VirtualConsole instance;
+    return instance;
+}
+
+void closeTone()
+{
+    auto& v = vc();
+    if (!v.toneSounding) return;
+    v.tones.back().length = v.clock - v.tones.back().start;
+    v.toneSounding = false;
+}
+
+void appendUtf8(std::string& out, char32_t ch)
+{
+    if (ch < 0x80) {
+        out += static_cast<char>(ch);
+    } else if (ch < 0x800) {
+        out += static_cast<char>(0xC0 | (ch >> 6));
+        out += static_cast<char>(0x80 | (ch & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (ch >> 12));
+        out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (ch & 0x3F));
+    }
+}
+
+std::string trimRight(std::string s)
+{
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+}  // namespace
+
+// --- the console operations -------------------------------------------------
+
+namespace console {
+
+void start(CodePage page)
+{
+    vc().page = page;
+    vc().started = true;
+}
+
+void stop() { vc().started = false; }
+
+void clearScreen() { vc().screen.clear(); }
+void setTextColour(int colour) { vc().screen.setTextColour(colour); }
+void setBackground(int colour) { vc().screen.setBackground(colour); }
+int textColour() { return vc().screen.textColour(); }
+int background() { return vc().screen.background(); }
+void gotoXY(int column, int row) { vc().screen.gotoXY(column, row); }
+int cursorColumn() { return vc().screen.cursorColumn(); }
+int cursorRow() { return vc().screen.cursorRow(); }
+void write(std::string_view bytes) { vc().screen.write(bytes); }
+void writeChar(char c) { vc().screen.writeChar(static_cast<unsigned char>(c)); }
+void lineEnd() { vc().screen.lineEnd(); }
+void deleteLine() { vc().screen.deleteLine(); }
+unsigned char charAtCursor() { return vc().screen.charAtCursor(); }
+void hideCursor() { vc().screen.setCursorVisible(false); }
+void showCursor() { vc().screen.setCursorVisible(true); }
+
+unsigned char readKey()
+{
+    auto& v = vc();
+    if (v.keys.empty()) throw vcon::KeysExhausted{};
+    const ScriptedKey next = v.keys.front();
+    if (next.at > v.clock) {
+        closeTone();  // the program waits silently; a tone would not go on
+        v.clock = next.at;
+    }
+    v.keys.pop_front();
+    if (next.ctrlBreak) {
+        // Ctrl+Break: the keys already typed are thrown away, "^C" is shown.
+        while (!v.keys.empty() && v.keys.front().at <= v.clock) v.keys.pop_front();
+        v.screen.write("^C");
+        v.screen.lineEnd();
+        endProgram(255);
+    }
+    return next.key;
+}
+
+bool keyWaiting()
+{
+    const auto& v = vc();
+    return !v.keys.empty() && v.keys.front().at <= v.clock;
+}
+
+void toneOn(unsigned hertz)
+{
+    auto& v = vc();
+    closeTone();
+    v.tones.push_back({hertz, v.clock, 0});
+    v.toneSounding = true;
+}
+
+void toneOff() { closeTone(); }
+
+void delay(unsigned milliseconds) { vc().clock += milliseconds; }
+
+void seedRandomFromClock() { vc().randomState = static_cast<std::uint32_t>(vc().clock * 2654435761u + 1u); }
+
+unsigned randomBelow(unsigned n)
+{
+    auto& v = vc();
+    v.randomState = v.randomState * 134775813u + 1u;
+    return n == 0 ? 0 : static_cast<unsigned>((static_cast<std::uint64_t>(v.randomState) * n) >> 32);
+}
+
+void endProgram(int exitCode)
+{
+    closeTone();
+    stop();
+    throw vcon::ProgramEnded{exitCode};
+}
+
+void runtimeError(int errorNumber, std::string_view fileName)
+{
+    vc().errorReport = "Runtime error " + std::to_string(errorNumber) + ": " + std::string(fileName);
+    closeTone();
+    stop();
+    throw vcon::ProgramEnded{errorNumber};
+}
+
+}  // namespace console
+
+// --- what the tests use -------------------------------------------------------
+
+namespace vcon {
+
+void reset()
+{
+    auto& v = vc();
+    v.screen = console::ScreenModel{};
+    v.keys.clear();
+    v.clock = 0;
+    v.tones.clear();
+    v.toneSounding = false;
+    v.randomState = 1;
+    v.errorReport.clear();
+    v.started = false;
+}
+
+void typeKey(unsigned char key, std::uint64_t at) { vc().keys.push_back({key, at, false}); }
+
+void typeKeys(std::string_view bytes, std::uint64_t at)
+{
+    for (char c : bytes) typeKey(static_cast<unsigned char>(c), at);
+}
+
+void typeExtended(unsigned char code, std::uint64_t at)
+{
+    typeKey(0, at);
+    typeKey(code, at);
+}
+
+void typeLine(std::string_view text, std::uint64_t at)
+{
+    typeKeys(text, at);
+    typeKey(console::key::enter, at);
+}
+
+void typeCtrlBreak(std::uint64_t at) { vc().keys.push_back({3, at, true}); }
+
+std::size_t keysLeft() { return vc().keys.size(); }
+std::uint64_t now() { return vc().clock; }
+const Cell& cell(int column, int row) { return vc().screen.cell(column, row); }
+bool cursorVisible() { return vc().screen.cursorVisible(); }
+
+std::string regionBytes(int column, int row, int length)
+{
+    std::string out;
+    for (int c = column; c < column + length && c <= console::ScreenModel::columns; ++c)
+        out += static_cast<char>(vc().screen.cell(c, row).ch);
+    return out;
+}
+
+std::string rowBytes(int row) { return regionBytes(1, row, console::ScreenModel::columns); }
+
+std::string utf8(std::string_view bytes)
+{
+    std::string out;
+    const auto& table = unicodeTable(vc().page);
+    for (char c : bytes) appendUtf8(out, table[static_cast<unsigned char>(c)]);
+    return out;
+}
+
+std::string regionText(int column, int row, int length) { return trimRight(utf8(regionBytes(column, row, length))); }
+std::string rowText(int row) { return trimRight(utf8(rowBytes(row))); }
+
+std::string screenText()
+{
+    std::string out;
+    for (int r = 1; r <= console::ScreenModel::rows; ++r) out += rowText(r) + '\n';
+    return out;
+}
+
+std::vector<Tone> toneLog()
+{
+    auto log = vc().tones;
+    if (vc().toneSounding) log.back().length = vc().clock - log.back().start;
+    return log;
+}
+
+std::string runtimeErrorReport() { return vc().errorReport; }
+
+}  // namespace vcon
+}  // namespace qxb

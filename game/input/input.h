@@ -1,0 +1,25 @@
+// Command input: the line editor, the normalisation of the command line and
+// the vocabulary.
+#pragma once
+
+#include <cstdint>
+
+#include "game/shell/game_state.h"
+
+namespace qxb {
+
+// The one-line editor at the prompt, with the game's function keys.
+void editLine(int startColumn, int row, int maxLength, ShortString& line, GameState& state);
+
+// Shows "> ", runs the editor and leaves the folded, lower-cased line in
+// state.inputLine.
+void readCommand(GameState& state);
+
+void foldDiacritics(ShortString& text);
+void lowerCase(ShortString& text);
+void splitCommand(const ShortString& line, ShortString& firstWord, ShortString& lastWord);
+
+void normaliseVerb(ShortString& word);
+void normaliseNoun(ShortString& word);
+
+}  // namespace qxb

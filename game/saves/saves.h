@@ -1,0 +1,16 @@
+// Saved games: one 547-byte record per file, extension "sav".
+#pragma once
+
+#include <string_view>
+
+#include "game/shell/game_state.h"
+
+namespace qxb {
+
+void saveGame(GameState& state, ShortString label);
+void loadGame(GameState& state, ShortString& label);
+
+// "hra" gives "hra.sav", "HRA.TXT" gives "HRA.sav", "a.b.c" gives "a.sav".
+ShortString completeSaveName(std::string_view typed);
+
+}  // namespace qxb
