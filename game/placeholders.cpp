@@ -2,6 +2,7 @@
 // that let every program link. Each real definition overrides its entry
 // here; this file goes once all of them exist.
 #include "game/input/input.h"
+#include "game/rules/areas.h"
 #include "game/rules/rules.h"
 #include "game/saves/saves.h"
 #include "game/shell/shell.h"
@@ -41,6 +42,11 @@ QXB_WEAK void saveGame(GameState&, ShortString) {}
 QXB_WEAK void loadGame(GameState&, ShortString&) {}
 QXB_WEAK ShortString completeSaveName(std::string_view) { return {}; }
 QXB_WEAK ShortString locationFile;
+QXB_WEAK void answer(std::initializer_list<std::string_view>) {}
+QXB_WEAK void answerAndDie(GameState&, std::initializer_list<std::string_view>) {}
+QXB_WEAK void streetRules(GameState&, Command&) {}
+QXB_WEAK void groundRules(GameState&, Command&) {}
+QXB_WEAK void upperRules(GameState&, Command&) {}
 #undef QXB_WEAK
 }  // namespace qxb
 
