@@ -1,0 +1,120 @@
+// The universal edition's data files: each encoded text file decoded,
+// transliterated and encoded afresh, one word at a time.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <string>
+
+#include "console/console.h"
+#include "filesys/filesys.h"
+#include "installer/installer.h"
+#include "textfiles/codec.h"
+#include "textfiles/transliterate.h"
+
+namespace qxb::installer {
+namespace {
+
+constexpr std::size_t bufferWords = 4096;
+
+int openErrorNumber(int error)
+{
+    switch (error) {
+    case ENOENT: return 2;  // file not found
+    case ENOTDIR: return 3; // path not found
+    default: return 5;      // access denied
+    }
+}
+
+// Reads up to `size` bytes, retrying short reads; gives the count or -1.
+ssize_t readFully(int fd, unsigned char* data, std::size_t size)
+{
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::read(fd, data + done, size - done);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return -1;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return static_cast<ssize_t>(done);
+}
+
+bool writeFully(int fd, const unsigned char* data, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+void convertTextFile(std::string_view source, std::string_view target)
+{
+    console::write(source);
+    console::write(" ");
+
+    const std::string from = fsys::hostPath(source);
+    const std::string to = hostTargetPath(target);
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) console::runtimeError(openErrorNumber(errno), source);
+    const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (out < 0) {
+        const int error = errno;
+        ::close(in);
+        console::runtimeError(openErrorNumber(error), target);
+    }
+
+    std::uint8_t lineEnds = 0;  // wraps after 255, as the progress dots expect
+    unsigned char buffer[bufferWords * 2];
+    for (;;) {
+        const ssize_t got = readFully(in, buffer, sizeof buffer);
+        if (got < 0) {
+            ::close(in);
+            ::close(out);
+            console::runtimeError(5, source);
+        }
+        if (got == 0) break;
+        const std::size_t whole = static_cast<std::size_t>(got) & ~std::size_t{1};
+        for (std::size_t i = 0; i < whole; i += 2) {
+            const auto word = static_cast<std::uint16_t>(buffer[i] | (buffer[i + 1] << 8));
+            std::uint16_t written = word;
+            if (word == lineEndCode) {
+                ++lineEnds;
+                if (lineEnds % 5 == 0) console::write(".");
+            } else {
+                written = encodeChar(transliterate(decodeChar(word)));
+            }
+            buffer[i] = static_cast<unsigned char>(written & 0xFF);
+            buffer[i + 1] = static_cast<unsigned char>(written >> 8);
+        }
+        if (!writeFully(out, buffer, whole)) {
+            const int error = errno;
+            ::close(in);
+            ::close(out);
+            console::runtimeError(error == ENOSPC ? 101 : 5, target);
+        }
+        if (whole != static_cast<std::size_t>(got)) {
+            // Half a word at the end: reading the rest of it reads past the end.
+            ::close(in);
+            ::close(out);
+            console::runtimeError(100, source);
+        }
+        if (static_cast<std::size_t>(got) < sizeof buffer) break;
+    }
+    ::close(in);
+    if (::close(out) != 0) console::runtimeError(101, target);
+    console::lineEnd();
+}
+
+}  // namespace qxb::installer

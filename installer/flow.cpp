@@ -1,0 +1,227 @@
+// The installer's screens, from the choice of the edition to the closing
+// screen. Its texts are plain ASCII, but for the line of Czech test letters.
+#include <string>
+
+#include "console/console.h"
+#include "installer/installer.h"
+#include "textfiles/cptext.h"
+
+namespace qxb::installer {
+namespace {
+
+using namespace console;
+
+constexpr std::string_view defaultTarget = "C:\\ORNAVEX\\QXB";
+
+// One file of the distribution and the name it is installed under.
+struct DistributionFile {
+    std::string_view source;
+    std::string_view installed;
+};
+
+constexpr DistributionFile czechProgram{"QXB-C.EX_", "QXB.EXE"};
+constexpr DistributionFile universalProgram{"QXB-U.EX_", "QXB.EXE"};
+constexpr DistributionFile textFiles[] = {
+    {"STORY.TE_", "STORY.TEX"},     {"LOKACE10.TE_", "LOKACE10.TEX"}, {"LOKACE0.TE_", "LOKACE0.TEX"},
+    {"LOKACE1.TE_", "LOKACE1.TEX"}, {"LOKACE2.TE_", "LOKACE2.TEX"},   {"LOKACE3.TE_", "LOKACE3.TEX"},
+};
+
+// The Czech letters whose look tells the edition: all letters on a code
+// page 852 screen, letters mixed with symbols on a code page 437 screen.
+constexpr std::string_view testLine = "ě š č ř ž ý á í é ú ů"_cp;
+
+void writeAt(int column, int row, int colour, std::string_view text)
+{
+    setTextColour(colour);
+    gotoXY(column, row);
+    write(text);
+}
+
+void writeLine(std::string_view text)
+{
+    write(text);
+    lineEnd();
+}
+
+// Reads one key press whole (both codes of an extended key) and drops it.
+void waitKey()
+{
+    if (readKey() == key::extended) (void)readKey();
+}
+
+unsigned char upperCase(unsigned char k) { return (k >= 'a' && k <= 'z') ? static_cast<unsigned char>(k - 32) : k; }
+
+void headingLines()
+{
+    writeAt(29, 4, 3, "Instalacni program pro");
+    writeAt(30, 5, 5, "Operation Tarvosk II");
+    writeAt(31, 6, 12, "Pelvard Droskel");
+    writeAt(28, 7, 2, "by Ornavex Corporation");
+}
+
+void editionScreen()
+{
+    clearScreen();
+    headingLines();
+    writeAt(29, 12, 10, testLine);
+    writeAt(5, 14, 15, "Pokud jsou svetle zelena ceska pismena prokladana znaky, stisknete 'U'");
+    writeAt(5, 15, 15, " pro univerzalni verzi QXB.");
+    writeAt(5, 16, 15, "Pokud svetle zeleny text tvori jen pismena s diakritikou, stisknete 'C'");
+    writeAt(5, 17, 15, " pro diakritickou verzi QXB.");
+    writeAt(5, 19, 15, "Pro zruseni instalace stisknete jakoukoli jinou klavesu.");
+}
+
+[[noreturn]] void cancelScreen()
+{
+    setTextColour(14);
+    lineEnd();
+    writeLine("  Instalace zrusena uzivatelem.");
+    waitKey();
+    setTextColour(15);
+    endProgram(0);
+}
+
+std::string askTarget()
+{
+    headingLines();
+    writeAt(10, 13, 4, "Nainstalovat do: C:\\ORNAVEX\\QXB");
+    writeAt(10, 15, 4, "Zadej cestu [Enter pro navolenou]: ");
+    setTextColour(14);
+    gotoXY(45, 15);
+    const ShortString typed = readLine();
+    setTextColour(15);
+    std::string target = typed.empty() ? std::string(defaultTarget) : std::string(typed.view());
+    if (target.back() != '\\') target += '\\';
+    return target;
+}
+
+void jokeScreen()
+{
+    clearScreen();
+    setTextColour(3);
+    gotoXY(1, 8);
+    writeLine("  Minule jsi si na tomto miste nadsene vybral grafiku, aby te potom");
+    writeLine("  malem trefil infarkt, kdyz na tebe na uvod zazaril trapny, graficky");
+    writeLine("  vyvedeny napis a po dalsi grafice jakoby se harddisk slehl.");
+    writeLine("  V QXB je grafika na stejne vysoke urovni jako v minulem dilu - jedno");
+    writeLine("  pismenko jako druhe (o petistemdvacatemtretim nemluve).");
+    writeLine("  Presto ti nechci nicit nervy vyberem grafickeho adapteru, a proto");
+    writeLine("  ted...");
+    waitKey();
+}
+
+// The three answers name the same speaker; the answer is used for nothing.
+void soundMenu()
+{
+    for (;;) {
+        clearScreen();
+        setTextColour(10);
+        gotoXY(1, 4);
+        write("    ...vyber zvukovy adapter: ");
+        lineEnd();
+        lineEnd();
+        lineEnd();
+        setTextColour(2);
+        writeLine("                  '1': PC internal speaker");
+        writeLine("                  '2': PC speaker");
+        writeLine("                  '3': PC beeper");
+        setTextColour(3);
+        gotoXY(31, 4);
+        long answer = 0;
+        if (readNumber(answer) && answer >= 1 && answer <= 3) return;
+    }
+}
+
+// One copy the way the command interpreter showed it: a line for a failure,
+// the count of files copied otherwise. Gives false when it failed.
+bool copyWithReport(std::string_view source, const std::string& targetDir, std::string_view installed)
+{
+    std::string reason;
+    const std::string target = hostTargetPath(targetDir + std::string(installed));
+    if (copyFile(source, target, reason)) {
+        writeLine("        1 soubor(u) zkopirovano.");
+        return true;
+    }
+    writeLine(std::string(source) + ": " + reason + " - 0 soubor(u) zkopirovano.");
+    return false;
+}
+
+bool copyAll(bool universal, const std::string& targetDir)
+{
+    clearScreen();
+    setTextColour(11);
+    gotoXY(1, 5);
+    bool allCopied = copyWithReport(universal ? universalProgram.source : czechProgram.source, targetDir,
+                                    czechProgram.installed);
+    if (!universal) {
+        for (const DistributionFile& file : textFiles)
+            allCopied = copyWithReport(file.source, targetDir, file.installed) && allCopied;
+        return allCopied;
+    }
+    clearScreen();
+    gotoXY(1, 5);
+    writeLine("Odstranuji cestinu z textovych souboru. To se nacekas!");
+    lineEnd();
+    for (const DistributionFile& file : textFiles) convertTextFile(file.source, targetDir + std::string(file.installed));
+    return allCopied;
+}
+
+void closingScreen(std::string targetDir)
+{
+    targetDir.pop_back();  // the final backslash
+    clearScreen();
+    lineEnd();
+    setTextColour(14);
+    writeLine("  Instalace Operation Tarvosk II - Pelvard Droskel ukoncena.");
+    lineEnd();
+    setTextColour(2);
+    writeLine("  Program byl nainstalovan do " + targetDir + ".");
+    writeLine("  Pokud doslo k chybe, zkus uvolnit pamet a zpustit instalaci znovu.");
+    writeLine("  Aktivni disk musi byt jednotka s instalacni disketou.");
+    gotoXY(1, 8);
+    setTextColour(5);
+    writeLine("  Hru spustis v adresari, kam jsi ji nainstaloval. Kdyz se ti nebude libit,");
+    writeLine("  nic si z toho nedelej - nam se taky nelibi, a presto jsme ji dopsali.");
+    lineEnd();
+    lineEnd();
+    setTextColour(4);
+    writeLine("  Preju hodne zabavy pri vyhlazovani ucitelskeho sboru!");
+    lineEnd();
+    writeLine("                                      Ornavex Corporation");
+    lineEnd();
+    lineEnd();
+    setTextColour(3);
+    writeLine("  Vzkaz vsem, kterym se QXA nelibilo: bez obav tento dil nahrajte - je");
+    writeLine("  stejne blby jako predchozi. Rozhodne butete mit na co nadavat.");
+    lineEnd();
+    lineEnd();
+    setTextColour(9);
+    writeLine("P.S.:   Pokud nebudes rozumet nekterym vtipum ve hre, nic si z toho nedelej.");
+    writeLine("        Jsou spojeny s udalostmi znamymi jen autorovi a jeho blizkemu okoli.");
+    writeLine("P.P.S.: Pokud budes nadavat na pomale nahravani popisu lokaci, kup si");
+    writeLine("        rychlejsi harddisk a v klidu nadavej dal.");
+    waitKey();
+    setTextColour(15);
+}
+
+}  // namespace
+
+int installMain()
+{
+    editionScreen();
+    const unsigned char edition = upperCase(readKey());
+    clearScreen();
+    if (edition != 'U' && edition != 'C') cancelScreen();
+
+    const std::string targetDir = askTarget();
+    makeTargetDirectories(targetDir);
+    jokeScreen();
+    soundMenu();
+    const bool allCopied = copyAll(edition == 'U', targetDir);
+    closingScreen(targetDir);
+    // A failed copy still gets the closing screen, but whoever ran the
+    // installer learns of it from the exit code.
+    return allCopied ? 0 : 1;
+}
+
+}  // namespace qxb::installer

@@ -1,0 +1,9 @@
+// The installer program: run from the distribution folder, no arguments.
+#include "console/console.h"
+#include "installer/installer.h"
+
+int main()
+{
+    qxb::console::start(qxb::CodePage::cp852);
+    qxb::console::endProgram(qxb::installer::installMain());
+}

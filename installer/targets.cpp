@@ -1,0 +1,176 @@
+// Where the installer's DOS paths land on this host, and the directories and
+// copies it makes there. No command interpreter is involved: the copies are
+// made here, so a typed directory can never become part of a command.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "console/console.h"
+#include "filesys/filesys.h"
+#include "installer/installer.h"
+
+namespace qxb::installer {
+namespace {
+
+bool isSeparator(char c) { return c == '\\' || c == '/'; }
+
+std::string homeDirectory()
+{
+    const char* home = std::getenv("HOME");
+    return home != nullptr && *home != '\0' ? std::string(home) : std::string(".");
+}
+
+// The base directory of a DOS path and where its levels begin.
+struct Root {
+    std::string base;  // "" for the current directory
+    std::size_t levelsFrom;
+};
+
+Root rootOf(std::string_view dosPath)
+{
+    if (dosPath.size() >= 2 && dosPath[1] == ':' && std::isalpha(static_cast<unsigned char>(dosPath[0])))
+        return {homeDirectory(), 2};
+    if (!dosPath.empty() && isSeparator(dosPath[0])) return {"/", 0};
+    return {"", 0};
+}
+
+std::vector<std::string> levelsOf(std::string_view dosPath, std::size_t from)
+{
+    std::vector<std::string> levels;
+    std::string level;
+    for (std::size_t i = from; i < dosPath.size(); ++i) {
+        if (isSeparator(dosPath[i])) {
+            if (!level.empty()) levels.push_back(level);
+            level.clear();
+        } else {
+            level += dosPath[i];
+        }
+    }
+    if (!level.empty()) levels.push_back(level);
+    return levels;
+}
+
+std::string join(const std::string& base, const std::string& level)
+{
+    if (base.empty()) return level;
+    if (base.back() == '/') return base + level;
+    return base + "/" + level;
+}
+
+// The DOS error number for a failed directory or file operation.
+int dosErrorNumber(int error)
+{
+    switch (error) {
+    case ENOENT: return 3;   // path not found
+    case ENOSPC: return 101; // disk write error
+    default: return 5;       // access denied
+    }
+}
+
+const char* reasonText(int error)
+{
+    switch (error) {
+    case ENOENT: return "soubor nenalezen";
+    case EACCES:
+    case EPERM: return "pristup odepren";
+    case ENOSPC: return "disk je plny";
+    case EROFS: return "disk je chraneny proti zapisu";
+    case EISDIR: return "cil je adresar";
+    case ENOTDIR: return "cesta nevede do adresare";
+    default: return std::strerror(error);
+    }
+}
+
+bool writeAll(int fd, const char* data, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string hostTargetPath(std::string_view dosPath)
+{
+    const Root root = rootOf(dosPath);
+    std::string path = root.base;
+    for (const std::string& level : levelsOf(dosPath, root.levelsFrom)) path = join(path, level);
+    return path.empty() ? std::string(".") : path;
+}
+
+void makeTargetDirectories(std::string_view targetDir)
+{
+    const Root root = rootOf(targetDir);
+    std::string path = root.base;
+    for (const std::string& level : levelsOf(targetDir, root.levelsFrom)) {
+        path = join(path, level);
+        struct stat st {};
+        if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) continue;
+        if (::mkdir(path.c_str(), 0755) != 0) console::runtimeError(dosErrorNumber(errno), path);
+    }
+}
+
+bool copyFile(std::string_view source, const std::string& target, std::string& reason)
+{
+    const std::string from = fsys::hostPath(source);
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+        reason = reasonText(errno);
+        return false;
+    }
+    struct stat st {};
+    ::fstat(in, &st);
+    const mode_t mode = (st.st_mode & 0777) | 0600;
+    const int out = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+    if (out < 0) {
+        reason = reasonText(errno);
+        ::close(in);
+        return false;
+    }
+    char buffer[65536];
+    bool ok = true;
+    int error = 0;
+    for (;;) {
+        const ssize_t n = ::read(in, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ok = false;
+            error = errno;
+            break;
+        }
+        if (!writeAll(out, buffer, static_cast<std::size_t>(n))) {
+            ok = false;
+            error = errno;
+            break;
+        }
+    }
+    // An existing file keeps its old mode through O_TRUNC: give it the
+    // source's, so the program stays runnable.
+    if (ok && ::fchmod(out, mode) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (::close(out) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    ::close(in);
+    if (!ok) reason = reasonText(error);
+    return ok;
+}
+
+}  // namespace qxb::installer
