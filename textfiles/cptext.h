@@ -45,7 +45,7 @@ struct Decoded {
     std::size_t length;
 };
 
-consteval Decoded decodeUtf8(const char* s, std::size_t at, std::size_t size)
+constexpr Decoded decodeUtf8(const char* s, std::size_t at, std::size_t size)
 {
     const auto b0 = static_cast<unsigned char>(s[at]);
     if (b0 < 0x80) return {b0, 1};
@@ -67,7 +67,7 @@ struct Converted {
 };
 
 template <Utf8Literal Text, bool Universal>
-consteval auto convert()
+constexpr auto convert()
 {
     Converted<Text.size> out{};
     for (std::size_t at = 0; at < Text.size;) {
