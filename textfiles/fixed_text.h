@@ -15,6 +15,17 @@ public:
 
     constexpr FixedText() = default;
     constexpr FixedText(std::string_view text) { assign(text); }  // NOLINT: implicit on purpose
+    constexpr FixedText(const char* text) { assign(text); }       // NOLINT: implicit on purpose
+    constexpr FixedText& operator=(std::string_view text)
+    {
+        assign(text);
+        return *this;
+    }
+    constexpr FixedText& operator=(const char* text)
+    {
+        assign(text);
+        return *this;
+    }
 
     // Replaces the text; whatever does not fit is cut off.
     constexpr void assign(std::string_view text)
@@ -62,6 +73,7 @@ public:
 
     friend constexpr bool operator==(const FixedText& a, const FixedText& b) { return a.view() == b.view(); }
     friend constexpr bool operator==(const FixedText& a, std::string_view b) { return a.view() == b; }
+    friend constexpr bool operator==(const FixedText& a, const char* b) { return a.view() == std::string_view(b); }
 
 private:
     std::array<char, Capacity> chars_{};

@@ -1,0 +1,83 @@
+// The command line: the prompt, the fold of accented letters, the lower
+// case and the split into the first and the last word.
+#include <array>
+
+#include "console/console.h"
+#include "game/input/input.h"
+#include "game/input/tables.h"
+
+namespace qxb {
+namespace {
+
+// Where the prompt stands and how much the player may type after it.
+constexpr int promptColumn = 3;
+constexpr int promptRowsBelowText = 2;
+constexpr int fieldColumn = 6;
+constexpr int commandLength = 50;
+constexpr int lineEndsAfterCommand = 3;
+
+// The fold as a map of all 256 bytes; the first row of the table with a
+// character's key decides, and a byte without a row stays itself.
+consteval std::array<char, 256> makeFoldMap()
+{
+    std::array<char, 256> map{};
+    std::array<bool, 256> taken{};
+    for (int c = 0; c < 256; ++c) map[static_cast<std::size_t>(c)] = static_cast<char>(c);
+    for (const FoldEntry& entry : foldTable) {
+        const auto at = static_cast<unsigned char>(entry.from);
+        if (taken[at]) continue;
+        taken[at] = true;
+        map[at] = entry.to;
+    }
+    return map;
+}
+
+constexpr std::array<char, 256> foldMap = makeFoldMap();
+
+}  // namespace
+
+// Shows the prompt two rows below the text, reads the command and leaves it
+// folded and in lower case in state.inputLine.
+void readCommand(GameState& state)
+{
+    console::gotoXY(promptColumn, console::cursorRow() + promptRowsBelowText);
+    console::write("> ");
+    editLine(fieldColumn, console::cursorRow(), commandLength, state.inputLine, state);
+    foldDiacritics(state.inputLine);
+    lowerCase(state.inputLine);
+    for (int i = 0; i < lineEndsAfterCommand; ++i) console::lineEnd();
+}
+
+// Replaces every accented letter of the fold table by its base letter.
+void foldDiacritics(ShortString& text)
+{
+    for (char& c : text) c = foldMap[static_cast<unsigned char>(c)];
+}
+
+// Makes the capital letters A to Z small; every other byte stays.
+void lowerCase(ShortString& text)
+{
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
+}
+
+// Takes the first word (its first character always belongs to it, even a
+// space) and the word after the line's last space; the words between count
+// for nothing.
+void splitCommand(const ShortString& line, ShortString& firstWord, ShortString& lastWord)
+{
+    const std::string_view text = line.view();
+    firstWord.clear();
+    lastWord.clear();
+    if (text.empty()) return;
+    const std::size_t firstSpace = text.find(' ', 1);
+    if (firstSpace == std::string_view::npos) {
+        firstWord.assign(text);
+        return;
+    }
+    firstWord.assign(text.substr(0, firstSpace));
+    const std::size_t lastSpace = text.rfind(' ');  // at firstSpace or later
+    lastWord.assign(text.substr(lastSpace + 1));
+}
+
+}  // namespace qxb

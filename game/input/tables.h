@@ -1,0 +1,134 @@
+// The fixed tables of command input: the fold of accented letters and the
+// synonyms of the command words.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "textfiles/cptext.h"
+
+namespace qxb {
+
+// The fold of accented letters to their base letters. Legend: {typed
+// character, the letter it becomes}. The keys are character constants of
+// the edition, so in the universal edition the letters it writes as base
+// letters have become keys that fold to themselves and change nothing.
+struct FoldEntry {
+    char from;
+    char to;
+};
+
+inline constexpr std::array<FoldEntry, 30> foldTable{{
+    {cpChar<"á">(), 'a'}, {cpChar<"č">(), 'c'}, {cpChar<"ď">(), 'd'}, {cpChar<"é">(), 'e'},
+    {cpChar<"ě">(), 'e'}, {cpChar<"í">(), 'i'}, {cpChar<"ň">(), 'n'}, {cpChar<"ó">(), 'o'},
+    {cpChar<"ř">(), 'r'}, {cpChar<"š">(), 's'}, {cpChar<"ť">(), 't'}, {cpChar<"ú">(), 'u'},
+    {cpChar<"ů">(), 'u'}, {cpChar<"ý">(), 'y'}, {cpChar<"ž">(), 'z'},
+    {cpChar<"Á">(), 'A'}, {cpChar<"Č">(), 'C'}, {cpChar<"Ď">(), 'D'}, {cpChar<"É">(), 'E'},
+    {cpChar<"Ě">(), 'E'}, {cpChar<"Í">(), 'I'}, {cpChar<"Ň">(), 'N'}, {cpChar<"Ó">(), 'O'},
+    {cpChar<"Ř">(), 'R'}, {cpChar<"Š">(), 'S'}, {cpChar<"Ť">(), 'T'}, {cpChar<"Ú">(), 'U'},
+    {cpChar<"Ů">(), 'U'}, {cpChar<"Ý">(), 'Y'}, {cpChar<"Ž">(), 'Z'},
+}};
+
+// The word a verb or noun becomes when no table knows it.
+inline constexpr std::string_view unknownVerb = "unknow_operation";
+inline constexpr std::string_view unknownNoun = "unknow_subject";
+
+// The single letters that move the player: down, south, up, north, east, west.
+inline constexpr std::string_view directionLetters = "djnsvz";
+
+// A synonym table. Legend: {word as it comes from the folded, lower-cased
+// command line, the canonical word it becomes}. Groups stand in the order
+// of testing, each opened by its canonical word; no word is in two groups.
+struct Synonym {
+    std::string_view word;
+    std::string_view canonical;
+};
+
+inline constexpr Synonym verbSynonyms[] = {
+    // examine, look, read
+    {"prozkoumej", "prozkoumej"}, {"pro", "prozkoumej"}, {"podivej", "prozkoumej"},
+    {"prohledni", "prozkoumej"}, {"prohledej", "prozkoumej"}, {"cti", "prozkoumej"},
+    {"precti", "prozkoumej"}, {"read", "prozkoumej"}, {"look", "prozkoumej"},
+    // use, give, throw, show
+    {"pouzij", "pouzij"}, {"dej", "pouzij"}, {"use", "pouzij"}, {"give", "pouzij"}, {"hod", "pouzij"},
+    {"throw", "pouzij"}, {"ukaz", "pouzij"}, {"show", "pouzij"}, {"odjisti", "pouzij"},
+    // pick up
+    {"seber", "seber"}, {"vezmi", "seber"}, {"vem", "seber"}, {"zvedni", "seber"}, {"take", "seber"},
+    {"get", "seber"},
+    // list what is carried
+    {"inventar", "inventar"}, {"inv", "inventar"}, {"inventory", "inventar"},
+    // put down
+    {"poloz", "poloz"}, {"drop", "poloz"},
+    // pay
+    {"zaplat", "zaplat"}, {"plat", "zaplat"}, {"pay", "zaplat"},
+    // unlock
+    {"odemkni", "odemkni"}, {"odemci", "odemkni"}, {"unlock", "odemkni"},
+    // buy
+    {"kup", "kup"}, {"nakup", "kup"}, {"buy", "kup"},
+    // break open
+    {"vylom", "vylom"}, {"vyraz", "vylom"}, {"rozbij", "vylom"}, {"ulom", "vylom"}, {"urvi", "vylom"},
+    {"uraz", "vylom"}, {"break", "vylom"},
+    // drink
+    {"pij", "pij"}, {"vypij", "pij"}, {"drink", "pij"},
+    // wait
+    {"cekej", "cekej"}, {"wait", "cekej"},
+    // jump the queue
+    {"predbihej", "predbihej"}, {"predbehni", "predbihej"}, {"tlac", "predbihej"}, {"cpi", "predbihej"},
+    {"podvadej", "predbihej"}, {"cheat", "predbihej"}, {"outrun", "predbihej"}, {"jump", "predbihej"},
+    // eat
+    {"jez", "jez"}, {"zer", "jez"}, {"jist", "jez"}, {"eat", "jez"},
+    // cut through
+    {"presekni", "presekni"}, {"pretni", "presekni"}, {"prerizni", "presekni"}, {"cut", "presekni"},
+    // knock
+    {"zaklep", "zaklep"}, {"zaklepej", "zaklep"}, {"klep", "zaklep"}, {"knock", "zaklep"},
+    // yes
+    {"ano", "ano"}, {"jo", "ano"}, {"yes", "ano"}, {"ja", "ano"},
+    // no (the answer; the noun table does not know the word)
+    {"ne", "ne"}, {"no", "ne"}, {"nein", "ne"},
+};
+
+inline constexpr Synonym nounSynonyms[] = {
+    // money
+    {"penize", "penize"}, {"prachy", "penize"}, {"many", "penize"}, {"money", "penize"},
+    // the drink
+    {"fanta", "fanta"}, {"fantu", "fanta"},
+    // gladly, liking
+    {"rad", "rad"}, {"time", "rad"}, {"order", "rad"}, {"like", "rad"},
+    // lock, gate, door
+    {"zamek", "zamek"}, {"brana", "zamek"}, {"branu", "zamek"}, {"dvere", "zamek"}, {"lock", "zamek"},
+    // meal ticket
+    {"stravenka", "stravenka"}, {"stravenku", "stravenka"},
+    // food
+    {"jidlo", "jidlo"}, {"blevajz", "jidlo"}, {"talir", "jidlo"}, {"zradlo", "jidlo"}, {"food", "jidlo"},
+    // key, also under the names the inventory lists the keys by
+    {"klic", "klic"}, {"klic_pocitace", "klic"}, {"klic_chemie", "klic"}, {"klic_reditelna", "klic"},
+    {"key", "klic"},
+    // axe
+    {"sekera", "sekera"}, {"sekeru", "sekera"}, {"sekyra", "sekera"}, {"sekyru", "sekera"}, {"axe", "sekera"},
+    // head
+    {"hlava", "hlava"}, {"hlavu", "hlava"}, {"head", "hlava"},
+    // books
+    {"knihy", "knihy"}, {"kniha", "knihy"}, {"knihu", "knihy"}, {"books", "knihy"}, {"book", "knihy"},
+    // notice board
+    {"nastenka", "nastenka"}, {"nastenku", "nastenka"}, {"board", "nastenka"},
+    // walkman
+    {"walkman", "walkman"}, {"walkmana", "walkman"}, {"walkmen", "walkman"},
+    // paper
+    {"papir", "papir"}, {"paper", "papir"},
+    // excrement
+    {"hovno", "hovno"}, {"shit", "hovno"},
+    // rope
+    {"lano", "lano"}, {"provaz", "lano"}, {"rope", "lano"},
+    // hand grenade
+    {"granat", "granat"}, {"handgranate", "granat"}, {"grenade", "granat"},
+    // generator
+    {"generator", "generator"},
+    // francium
+    {"francium", "francium"}, {"fr", "francium"},
+    // reluctantly, disliking
+    {"nerad", "nerad"}, {"dislike", "nerad"},
+    // no object: the reflexive pronouns and the queue
+    {"se", "no"}, {"si", "no"}, {"fronta", "no"}, {"frontu", "no"},
+};
+
+}  // namespace qxb

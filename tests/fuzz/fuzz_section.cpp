@@ -1,0 +1,25 @@
+// The section reader on arbitrary files, as a location file and as the
+// story file (showSection).
+#include "fuzz_common.h"
+#include "game/shell/game_state.h"
+#include "game/world/world.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    using namespace qxb;
+    fuzz::enterScratchDirectory();
+    fuzz::writeFile("lokace1.tex", data, size);
+    vcon::reset();
+    console::start(CodePage::cp852);
+    locationFile = "lokace1.tex";
+    for (const char* label : {"Chodba_1", "A", ""}) {
+        SectionLines lines;
+        std::uint8_t lineCount = 0;
+        fuzz::runGameCode([&] { readSection(label, lines, lineCount); });
+        if (lineCount >= sectionLines) std::abort();
+        for (const auto& line : lines)
+            if (line.size() > lineWidth) std::abort();
+    }
+    fuzz::runGameCode([] { showSection("Story_0"); });
+    return 0;
+}
