@@ -1,7 +1,7 @@
 // The ground floor ("lokace1.tex"): the meal ticket, the queue and the dining
 // hall, the computer room with the axe, the language teacher's office, the
 // classrooms, the toilets, the school office, the entrance hall and the head's
-// office, where the Tarvosk waits in its pool.
+// office, where the Beast waits in her pool.
 //
 // Each location is a list of rows tested from the top; the first row whose
 // verb, noun and condition hold fires and ends the area rules for the turn.
@@ -227,7 +227,7 @@ void headCorridorRules(GameState& state, Command& command)
     }
 }
 
-// Reditelna: the head's office, now the Tarvosk's pool. Only the francium
+// Reditelna: the head's office, now the Beast's pool. Only the francium
 // wins; every other non-empty command is the player's last.
 void headOfficeRules(GameState& state, Command& command)
 {
@@ -239,57 +239,57 @@ void headOfficeRules(GameState& state, Command& command)
         state.carried[11] = 0;
         answer({"  Hodil jsi francium do bazénu a rozběhla se chemická reakce"_cp,
                 "  Fr + 2H2O --> 2FrOH + H2. Voda se vzedmula a vybuchla. Tlaková vlna tě"_cp,
-                "  srazila k zemi a Tarvoska, který se právě chystal ke skoku, smetla do"_cp,
+                "  srazila k zemi a Bestii, která se právě chystala ke skoku, smetla do"_cp,
                 "  bazénu. Z vln se vynořila tlapa, ředitelnou otřásl mohutný třesk a stěny"_cp,
                 "  bazénu se zřítily. Těžký kamenný kvádr rozdrtil potvoře jednu tlapu."_cp,
-                "  Skočil jsi na zmrzačeného Tarvoska, vydrápal mu oko a kamenem, který"_cp,
-                "  se zrovna válel po ruce, mu rozmlátil hlavu. Vyteklo z ní trochu"_cp,
-                "  sajrajtu, který mu sloužil místo mozku."_cp,
-                "  Tarvosk sebou naposledy v křečích škubl a chcípl."_cp});
+                "  Skočil jsi na zmrzačenou Bestii, vydrápal jí oko a kamenem, který se"_cp,
+                "  zrovna válel po ruce, jí rozmlátil hlavu. Vyteklo z ní trochu sajrajtu,"_cp,
+                "  který jí sloužil místo mozku."_cp,
+                "  Bestie sebou naposledy v křečích škubla a chcípla."_cp});
         awardPoints(30, state.score);
         return;
     }
     // R2
     if (verb == "pouzij" && noun == "sekera" && state.carried[4] == 1) {
-        answerAndDie(state, {"  Mrštil jsi sekerou po blížícím se Tarvoskovi, ale bez úspěchu. Hbitě"_cp,
-                             "  uhnul, zapištěl a skočil po tobě."_cp,
-                             "  Chutnal jsi mu moc dobře."_cp});
+        answerAndDie(state, {"  Mrštil jsi sekerou po blížící se Bestii, ale bez úspěchu. Hbitě uhnula,"_cp,
+                             "  zapištěla a skočila po tobě."_cp,
+                             "  Chutnal jsi jí moc dobře."_cp});
         return;
     }
     // R3
     if (verb == "pouzij" && noun == "granat" && state.carried[8] == 1) {
         verb = neutralWord;
-        answerAndDie(state, {"  Hodil jsi odjištěný granát po blížícím se Tarvoskovi. Ten po něm chňapl"_cp,
-                             "  a spořádal ho i s pojistkou. Ty jsi byl teprve druhý chod."_cp});
+        answerAndDie(state, {"  Hodil jsi odjištěný granát po blížící se Bestii. Ta po něm chňapla"_cp,
+                             "  a spořádala ho jako jednohubku. Ty jsi byl teprve druhý chod."_cp});
         return;
     }
     // R4
     if (verb == "pouzij" && noun == "generator" && state.carried[10] == 1) {
         answerAndDie(state, {"  Hodil jsi dráty od generátoru do bazénu a chtěl jsi ho zapnout, ale"_cp,
-                             "  Tarvosk po tobě skočil a prokousl ti krční tepnu. Tvoje krev zbarvila"_cp,
+                             "  Bestie po tobě skočila a prokousla ti krční tepnu. Tvoje krev zbarvila"_cp,
                              "  bazén do ruda. Jak ses zmítal, chytil ses drátů a vysoké napětí tě"_cp,
                              "  usmažilo na škvarek. Poslední, co jsi na tomhle světě slyšel, byl"_cp,
-                             "  Tarvoskův sadistický smích."_cp});
+                             "  sadistický smích Bestie."_cp});
         return;
     }
     // R5: anything else that is a command at all, items not carried included.
     if (!verb.empty()) {
         verb = neutralWord;
         noun = neutralWord;
-        answerAndDie(state, {"  Tarvosk po tobě skočil a zakousl se ti do nohy. Hned máš blechy"_cp,
-                             "  i vzteklinu. Pokusil ses ho odehnat, ale špinavý pařát ti rozerval"_cp,
-                             "  tepnu a Tarvosk slastně chlemtal stříkající krev. Ještě ses snažil"_cp,
-                             "  bránit, ale vykousl ti oko."_cp,
-                             "  Už tě někdy sežral divoký Tarvosk? Ne? Chyba!"_cp});
+        answerAndDie(state, {"  Bestie po tobě skočila a zakousla se ti do nohy. Hned máš blechy"_cp,
+                             "  i vzteklinu. Pokusil ses ji odehnat, ale špinavý pařát ti rozerval"_cp,
+                             "  tepnu a Bestie slastně chlemtala stříkající krev. Ještě ses snažil"_cp,
+                             "  bránit, ale vykousla ti oko."_cp,
+                             "  Už tě někdy sežrala divoká Bestie? Ne? Chyba!"_cp});
         return;
     }
 }
 
 // The notice board's five lines, and three more for the first reading.
 constexpr std::string_view boardLine1 = "  Prostudoval jsi nástěnku, což před tebou ještě nikdo neudělal. Visí na"_cp;
-constexpr std::string_view boardLine2 = "  ní transparenty od patolízalských učitelů: DO TOHO, TARVOSKU!,"_cp;
-constexpr std::string_view boardLine3 = "  PODPORUJTE SVÉHO HLODAVCE! a SÁZKOVÁ KANCELÁŘ: TARVOSK 3:1."_cp;
-constexpr std::string_view boardLine4 = "  (Tarvosk vzhledem ke svým nesporným kvalitám shledal ten kurz"_cp;
+constexpr std::string_view boardLine2 = "  ní transparenty od patolízalských učitelů: DO TOHO, BESTIE!,"_cp;
+constexpr std::string_view boardLine3 = "  PODPORUJTE SVÉHO HLODAVCE! a SÁZKOVÁ KANCELÁŘ: BESTIE 3:1."_cp;
+constexpr std::string_view boardLine4 = "  (Bestie vzhledem ke svým nesporným kvalitám shledala ten kurz"_cp;
 constexpr std::string_view boardLine5 = "  urážlivě nízkým.)"_cp;
 constexpr std::string_view boardBonus1 = "  Jsou to samé kraviny, ale když už ses na to díval, a aby se"_cp;
 constexpr std::string_view boardBonus2 = "  klávesnice neošoupala úplně nadarmo, dostáváš 3 (slovy: tři)"_cp;
@@ -339,7 +339,7 @@ void classroomARules(GameState& state, Command& command)
     }
 }
 
-// Trida_B: the Tarvosk asks over the loudspeaker whether the player likes
+// Trida_B: the Beast asks over the loudspeaker whether the player likes
 // learning, and holds the door shut until it gets its answer.
 void classroomBRules(GameState& state, Command& command)
 {
@@ -350,7 +350,7 @@ void classroomBRules(GameState& state, Command& command)
     // B1
     if (verb == "s") {
         verb = neutralWord;
-        answer({"  Dokud neodpovíš, Tarvosk tě odsud nepustí."_cp});
+        answer({"  Dokud neodpovíš, Bestie tě odsud nepustí."_cp});
         return;
     }
     // B2: a full sentence ending in "rad" counts, whatever its first word.
@@ -370,7 +370,7 @@ void classroomBRules(GameState& state, Command& command)
     if (verb == "ne" || noun == "nerad") {
         verb = neutralWord;
         noun = neutralWord;
-        answerAndDie(state, {"  Tarvosk zařval, že jestli se nerad učíš, padesát jiných studentů se"_cp,
+        answerAndDie(state, {"  Bestie zařvala, že jestli se nerad učíš, padesát jiných studentů se"_cp,
                              "  rádo namačká na tvoji židli. Ze zdi vyjelo protonové torpédo a omylem"_cp,
                              "  tě rozmetalo na kousky."_cp});
         return;

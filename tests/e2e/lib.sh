@@ -9,19 +9,23 @@
 #
 # Functions (names stay stable; every failure prints "FAIL: ..." and exits 1):
 #   e2e_start DIR CMD...      start the server and run CMD (an argv) in DIR in
+#                             (a test may start several in turn after
+#                             e2e_stop; only one runs at a time)
 #                             an 80x25 pane; when CMD ends its exit code goes
 #                             to $E2E_TMP/exit_code and `stty -a` of the pane
 #                             to $E2E_TMP/stty, and the pane stays open showing
 #                             whatever the program left on the shell's screen.
 #                             Before CMD the pane prints the line
 #                             "e2e: shell before the program".
+#   e2e_stop                  end the server (and the program in it)
 #   e2e_send_text TEXT        type TEXT literally (UTF-8 allowed)
 #   e2e_send_keys KEY...      press tmux named keys: F1, Left, Enter, Escape,
 #                             BSpace, DC (Delete), C-c, ...
 #   e2e_send_hex HEX...       send raw bytes, e.g. e2e_send_hex 1b 4f 50
 #   e2e_screen                print the pane's text (one line per row)
 #   e2e_row N                 print row N (1-based) of the pane
-#   e2e_wait_for TEXT [SECS]  wait until the pane contains TEXT (fixed string)
+#   e2e_wait_for TEXT [SECS] [WHAT]  wait until the pane contains TEXT (a
+#                             fixed string); WHAT names it in the failure
 #   e2e_wait_gone TEXT [SECS] wait until the pane no longer contains TEXT
 #   e2e_wait_exit [SECS]      wait until CMD has ended; sets E2E_EXIT_CODE
 #   e2e_expect_exit CODE [SECS]  e2e_wait_exit, then fail unless it is CODE
@@ -103,6 +107,9 @@ e2e_start()
     local dir="$1"
     shift
     command -v tmux >/dev/null || e2e_fail "tmux is not installed"
+    e2e_stop
+    rm -f "$E2E_TMP/exit_code" "$E2E_TMP/exit_code.part" "$E2E_TMP/stty" "$E2E_TMP/wrapper.pid"
+    E2E_EXIT_CODE=""
     [ -d "$dir" ] || e2e_fail "no such directory: $dir"
     cat >"$E2E_TMP/tmux.conf" <<EOF
 set -g status off
@@ -137,6 +144,8 @@ EOF
     [ "$size" = "80x25" ] || e2e_fail "pane is $size, not 80x25"
 }
 
+e2e_stop() { e2e_tmux kill-server >/dev/null 2>&1 || true; }
+
 e2e_send_text() { e2e_tmux send-keys -t "$E2E_TARGET" -l -- "$1" || e2e_fail "send-keys failed"; }
 
 e2e_send_keys() { e2e_tmux send-keys -t "$E2E_TARGET" "$@" || e2e_fail "send-keys failed: $*"; }
@@ -149,11 +158,11 @@ e2e_row() { e2e_screen | sed -n "${1}p"; }
 
 e2e_wait_for()
 {
-    local text="$1" secs="${2:-$E2E_TIMEOUT}"
+    local text="$1" secs="${2:-$E2E_TIMEOUT}" what="${3:-}"
     local deadline=$((SECONDS + secs))
     while :; do
         e2e_screen | grep -qF -- "$text" && return 0
-        [ "$SECONDS" -ge "$deadline" ] && e2e_fail "waited ${secs}s for \"$text\""
+        [ "$SECONDS" -ge "$deadline" ] && e2e_fail "${what:+$what: }waited ${secs}s for \"$text\""
         sleep 0.05
     done
 }

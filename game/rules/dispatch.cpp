@@ -1,0 +1,248 @@
+// handleAction: the area rules of the current location file, then the
+// commands that work everywhere; and the way every rule gives its answer.
+//
+// Legend of the state this file touches:
+//   world[18]   walkman: 1 never switched on, 2..5 playing (one step per move), 0 lost
+//   carried[0..11]  money, fanta, meal ticket, computer-room key, axe, head,
+//                   walkman, chemistry-office key, grenade, head's-office key,
+//                   generator, francium
+#include <string_view>
+
+#include "console/console.h"
+#include "game/rules/areas.h"
+#include "game/rules/narration.h"
+#include "game/rules/rules.h"
+#include "game/shell/shell.h"
+#include "game/world/world.h"
+#include "textfiles/cptext.h"
+
+namespace qxb {
+
+namespace {
+
+inline constexpr std::string_view directionLetters = "djnsvz";
+inline constexpr std::string_view unknownVerb = "unknow_operation";
+inline constexpr std::string_view unknownNoun = "unknow_subject";
+
+// world[18]: the walkman's playback and battery.
+inline constexpr std::size_t walkman = 18;
+inline constexpr std::uint8_t walkmanOff = 1;
+inline constexpr std::uint8_t walkmanLastMove = 5;  // the next move drains it
+
+bool isDirectionLetter(const ShortString& verb)
+{
+    return verb.size() == 1 && directionLetters.find(verb[0]) != std::string_view::npos;
+}
+
+// 3.1: one step by a direction letter, then one step of the walkman's battery.
+// A refused move drains the battery too; moves the area rules make themselves
+// never come here.
+void moveStep(GameState& state, char letter)
+{
+    const Position before = state.position;
+    const ShortString fileBefore = locationFile;
+    movePlayer(letter, state.exits, state.position);
+    const ShortString label = gridLabel(state.position);
+    if (label.empty()) {
+        // Exits that lead to a cell without a label are a fault of the data:
+        // the player stays where he was instead of walking off the map.
+        state.position = before;
+        locationFile = fileBefore;
+    } else {
+        state.label = label;
+    }
+
+    std::uint8_t& battery = state.world[walkman];
+    if (battery <= walkmanOff) return;
+    if (battery < walkmanLastMove) {
+        ++battery;
+        answer({"  Baterie ve walkmanu se vybíjí."_cp});
+        return;
+    }
+    state.carried[6] = 0;
+    battery = 0;
+    answer({walkmanLeakText[0], walkmanLeakText[1]});
+}
+
+// 3.2: one line per carried item, in the order of the list.
+void inventoryStep(const GameState& state)
+{
+    struct Item {
+        std::size_t carried;
+        std::string_view line;
+    };
+    // Legend: carried index, inventory line. The keys come last.
+    static constexpr Item items[] = {
+        {0, "       Peníze"_cp},     {1, "       Fanta"_cp},         {2, "       Stravenka"_cp},
+        {4, "       Sekera"_cp},     {5, "       Hlava"_cp},         {6, "       Walkman"_cp},
+        {8, "       Granát"_cp},     {10, "       Generátor"_cp},    {11, "       Francium"_cp},
+        {3, "       Klíč_počítače"_cp}, {7, "       Klíč_chemie"_cp}, {9, "       Klíč_ředitelna"_cp},
+    };
+    writeLines({"  Inventory:"_cp});
+    for (const Item& item : items)
+        if (state.carried[item.carried] != 0) writeLines({item.line});
+    waitKey();
+}
+
+// 3.3: the carried items' descriptions, tested from the top; only the
+// computer-room key answers to "klic".
+void examineStep(const GameState& state, const ShortString& noun)
+{
+    const auto carries = [&](std::string_view name, std::size_t item) {
+        return noun == name && state.carried[item] != 0;
+    };
+    if (carries("penize", 0)) {
+        answer({"  Copak to asi bude? Dolary, libry, marky? Kdepak, jen pár ubohých korun,"_cp,
+                "  a ani ty nejsou švýcarské."_cp});
+    } else if (carries("fanta", 1)) {
+        answer({"  Láhev limonády Fanta. Nic zvláštního, prostě obyčejný sladký hnus."_cp});
+    } else if (carries("stravenka", 2)) {
+        answer({"  Stravenka do školní jídelny. Koupíš si za ni jedině pomyje, kterým se"_cp,
+                "  tady slavnostně říká oběd."_cp});
+    } else if (carries("klic", 3)) {
+        answer({"  To jsi ještě nikdy neviděl klíč, ty jeden kulturní barbare?"_cp});
+    } else if (carries("sekera", 4)) {
+        answer({"  Jemně nabroušená bojová sekera. Na štípání dříví je až škoda, na hlavy"_cp,
+                "  učitelů je jako stvořená."_cp});
+    } else if (carries("hlava", 5)) {
+        answer({"  Tahle hlava kdysi patřila češtinářce. Je nápadně lehká, protože mozek"_cp,
+                "  v ní chybí odjakživa. Z toho obličeje se ti zvedá žaludek."_cp});
+    } else if (carries("walkman", 6)) {
+        answer({"  Docela zachovalý walkman. Baterky jsou skoro vybité, ale chvíli ještě"_cp,
+                "  vydrží. Uvnitř je kazeta s pořádně tvrdou muzikou."_cp});
+    } else if (carries("granat", 8)) {
+        answer({"  Obyčejný ruční granát. Na jedné straně má nápis \"Handgranate\", na druhé"_cp,
+                "  \"Grenade\". Aspoň vidíš, k čemu jsou dobré cizí jazyky."_cp});
+    } else if (carries("francium", 11)) {
+        answer({"  Francium patří v periodické soustavě do skupiny I.A, mezi alkalické kovy."_cp,
+                "  Alkalické kovy jsou nejreaktivnější prvky, jaké znáš (jestli vůbec nějaké"_cp,
+                "  znáš), a francium je z nich to nejreaktivnější. S vodou reaguje výbuchem,"_cp,
+                "  takže si ho radši nestrkej do pusy."_cp});
+    } else if (carries("generator", 10)) {
+        answer({"  Generátor napájený z baterie, výstupní napětí 10 000 voltů. Příklad pro"_cp,
+                "  bystré hlavy: jaký proud proteče učitelem o odporu 1 000 ohmů, strčíš-li"_cp,
+                "  mu dráty do uší? Výsledek si ověř pokusem. Za správný postup dostaneš"_cp,
+                "  jedničku, za nesprávný pohřeb."_cp});
+    } else {
+        answer({"  Kams dal oči? Nic takového nemáš!"_cp});
+    }
+}
+
+// The common commands in their order; the first that matches ends the turn.
+void commonCommands(GameState& state, const Command& command)
+{
+    const ShortString& verb = command.verb;
+    const ShortString& noun = command.noun;
+
+    // 3.1 move, and the walkman's battery
+    if (isDirectionLetter(verb)) {
+        moveStep(state, verb[0]);
+        return;
+    }
+    // 3.2 inventory
+    if (verb == "inventar") {
+        inventoryStep(state);
+        return;
+    }
+    // 3.3 examine a carried item
+    if (verb == "prozkoumej" && noun != unknownNoun) {
+        examineStep(state, noun);
+        return;
+    }
+    // 3.4 drink
+    if (verb == "pij" && noun == "fanta") {
+        if (state.carried[1] != 0)
+            answer({"  Ty už taky magoříš. Přece bys ten hnus nepil!"_cp});
+        else
+            answer({"  Kams dal oči? Já mám ve svých záznamech, že fantu nevlastníš."_cp});
+        return;
+    }
+    // 3.5 walkman: switched on once, for 5 points
+    if (verb == "pouzij" && noun == "walkman" && state.carried[6] == 1) {
+        if (state.world[walkman] == walkmanOff) {
+            state.world[walkman] = 2;
+            answer({"  Zapnul jsi walkman a nasadil sluchátka. Hraje tvrdý rockový hit"_cp,
+                    "  \"The Best of Bestie\" a okolní svět pro tebe přestal existovat. Neslyšíš"_cp,
+                    "  vůbec nic, což je ve škole mimochodem ten nejlepší stav."_cp});
+            awardPoints(5, state.score);
+        } else {
+            answer({"  Walkman ti vyřvává do uší hity sezóny a kdyby sis ho chtěl náhodou sundat,"_cp,
+                    "  tak se ti vůbec nechce."_cp});
+        }
+        return;
+    }
+    // 3.6 knock on the head
+    if (verb == "zaklep") {
+        answer({"  Zaklepal sis na hlavu. Ozval se dutý zvuk. Zřejmě je vše v pořádku."_cp});
+        return;
+    }
+    // 3.7 the grenade's pin, anywhere but at the physics teacher
+    if (verb == "pouzij" && noun == "granat" && state.carried[8] == 1) {
+        state.carried[8] = 0;
+        answerAndDie(state, {"  Vytáhl jsi z granátu pojistku. Najednou slyšíš jakési tajemné tikání."_cp,
+                             "  Zvědavě pátráš, odkud se ten zvuk line, a tak si granát přiložíš k uchu."_cp,
+                             "  Ano, odtud to jde! Vzápětí ti výbuch utrhl hlavu a odnesl ji někam,"_cp,
+                             "  kde už ji nikdo nenajde. Zvědavost je holt hřích."_cp});
+        return;
+    }
+    // 3.8 drop: nothing is ever dropped
+    if (verb == "poloz") {
+        answer({"  Zešílels? Přece bys nepokládal předměty? No tak!"_cp});
+        return;
+    }
+    // 3.9 a word outside the vocabulary
+    if (verb == unknownVerb || noun == unknownNoun) {
+        rebukeUnrecognised();
+        return;
+    }
+    // 3.10 anything else: no answer
+}
+
+}  // namespace
+
+void writeLines(std::initializer_list<std::string_view> lines)
+{
+    for (std::string_view line : lines) {
+        console::write(line);
+        console::lineEnd();
+    }
+}
+
+void answer(std::initializer_list<std::string_view> lines)
+{
+    writeLines(lines);
+    waitKey();
+}
+
+void answerAndDie(GameState& state, std::initializer_list<std::string_view> lines)
+{
+    answer(lines);
+    deathScreen(state);
+}
+
+void rebukeUnrecognised()
+{
+    answer({"  Hele, nedělej frajera, že umíš víc příkazů než já."_cp,
+            "  A vůbec - mysli taky trochu. Jsem přesvědčen, že i takový idiot jako ty je"_cp,
+            "  schopen vycucat si z prstu příkaz, kterému bych rozuměl."_cp,
+            "  Takže: Sorry wolle error."_cp});
+}
+
+void handleAction(GameState& state, ShortString verb, ShortString noun)
+{
+    Command command{verb, noun};
+    console::hideCursor();
+
+    // The area rules of the current location file.
+    if (locationFile == "lokace10.tex")
+        streetRules(state, command);
+    else if (locationFile == "lokace1.tex")
+        groundRules(state, command);
+    else if (locationFile == "lokace0.tex" || locationFile == "lokace2.tex" || locationFile == "lokace3.tex")
+        upperRules(state, command);
+
+    commonCommands(state, command);
+    console::showCursor();
+}
+
+}  // namespace qxb

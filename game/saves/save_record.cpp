@@ -1,0 +1,171 @@
+// The save record: one list of its fields serves writing and reading, so
+// the two ways can never drift apart; and the check that a record read from
+// a file describes a place of this game.
+#include "game/saves/save_record.h"
+
+#include <string_view>
+
+#include "game/world/world.h"
+
+namespace qxb::saves {
+namespace {
+
+enum class Direction { toRecord, fromRecord };
+
+// How many bytes of the record each kind of field takes.
+constexpr std::size_t slotSize(const ShortString*) { return textSlotSize; }
+constexpr std::size_t slotSize(const Position*) { return positionSize; }
+constexpr std::size_t slotSize(const std::uint8_t*) { return 1; }
+template <std::size_t N>
+constexpr std::size_t slotSize(const std::array<std::uint8_t, N>*)
+{
+    return N;
+}
+
+void exchange(Direction way, unsigned char* slot, std::uint8_t& value)
+{
+    if (way == Direction::toRecord)
+        *slot = value;
+    else
+        value = *slot;
+}
+
+template <std::size_t N>
+void exchange(Direction way, unsigned char* slot, std::array<std::uint8_t, N>& values)
+{
+    for (std::size_t i = 0; i < N; ++i) exchange(way, slot + i, values[i]);
+}
+
+void exchange(Direction way, unsigned char* slot, Position& position)
+{
+    exchange(way, slot, position.row);
+    exchange(way, slot + 1, position.column);
+    exchange(way, slot + 2, position.floor);
+}
+
+// A text slot: the length byte, then the characters; the record is zeroed
+// before writing, so the positions behind the text stay zero.
+void exchange(Direction way, unsigned char* slot, ShortString& text)
+{
+    if (way == Direction::toRecord) {
+        slot[0] = static_cast<unsigned char>(text.size());
+        for (std::size_t i = 0; i < text.size(); ++i) slot[1 + i] = static_cast<unsigned char>(text[i]);
+    } else {
+        text.assign(std::string_view(reinterpret_cast<const char*>(slot + 1), slot[0]));
+    }
+}
+
+template <RecordField Field, typename Member>
+void field(Direction way, RecordBytes& record, Member& member)
+{
+    static_assert(slotSize(static_cast<const Member*>(nullptr)) == Field.size, "field and slot differ in size");
+    exchange(way, record.data() + Field.offset, member);
+}
+
+// Every field of the record with its place, in the order of the file.
+void transfer(Direction way, SavedGame& game, RecordBytes& record)
+{
+    field<labelField>(way, record, game.label);
+    field<locationFileField>(way, record, game.locationFile);
+    field<positionField>(way, record, game.position);
+    field<carriedField>(way, record, game.carried);
+    field<worldField>(way, record, game.world);
+    field<scoreField>(way, record, game.score);
+}
+
+// Floors and their location files.
+struct FloorFile {
+    std::uint8_t floor;
+    std::string_view file;
+};
+constexpr FloorFile floorFiles[] = {
+    {0, "lokace0.tex"}, {1, "lokace1.tex"}, {2, "lokace2.tex"}, {3, "lokace3.tex"}, {10, "lokace10.tex"},
+};
+
+// The grid of every floor lies within these rows and columns.
+constexpr std::uint8_t gridRows = 8;
+constexpr std::uint8_t gridColumns = 7;
+
+// The playground's second section: no cell carries it, and the player
+// stands on the playground's cell while it is shown.
+constexpr std::string_view runningLabel = "Beh";
+constexpr std::string_view runningCell = "Hriste";
+constexpr std::uint8_t streetFloor = 10;
+
+// The values each world entry can take: every one starts at 1 and only
+// moves up to its last state; the walkman (18) plays 2..5 and is 0 once lost.
+//                                          0  1  2  3  4  5  6  7  8  9 10 11 12 13 14 15 16 17 18
+constexpr std::uint8_t worldLowest[worldCount] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0};
+constexpr std::uint8_t worldHighest[worldCount] = {2, 3, 2, 2, 2, 2, 2, 3, 2, 2, 2, 2, 2, 3, 3, 4, 2, 2, 5};
+
+bool floorMatchesFile(const SavedGame& game)
+{
+    for (const FloorFile& f : floorFiles)
+        if (f.floor == game.position.floor) return game.locationFile == f.file;
+    return false;
+}
+
+// The label must be the label of the record's cell; "Beh" stands on the
+// playground's cell of the street.
+bool placeOnGrid(const SavedGame& game)
+{
+    const Position& p = game.position;
+    if (p.row < 1 || p.row > gridRows || p.column < 1 || p.column > gridColumns) return false;
+    const ShortString cell = gridLabel(p);
+    if (cell.empty()) return false;
+    if (game.label == runningLabel) return p.floor == streetFloor && cell == runningCell;
+    return game.label == cell;
+}
+
+}  // namespace
+
+RecordBytes encodeRecord(const SavedGame& game)
+{
+    RecordBytes record{};
+    SavedGame copy = game;
+    transfer(Direction::toRecord, copy, record);
+    return record;
+}
+
+SavedGame decodeRecord(const RecordBytes& record)
+{
+    SavedGame game;
+    RecordBytes copy = record;
+    transfer(Direction::fromRecord, game, copy);
+    return game;
+}
+
+RecordFault checkSavedGame(const SavedGame& game)
+{
+    if (!floorMatchesFile(game)) return RecordFault::floor;
+    if (!placeOnGrid(game)) return RecordFault::place;
+    for (std::uint8_t flag : game.carried)
+        if (flag > 1) return RecordFault::carried;
+    for (std::size_t i = 0; i < worldCount; ++i)
+        if (game.world[i] < worldLowest[i] || game.world[i] > worldHighest[i]) return RecordFault::world;
+    return RecordFault::none;
+}
+
+SavedGame savedGameOf(const GameState& state, const ShortString& label)
+{
+    SavedGame game;
+    game.label = label;
+    game.locationFile = locationFile;
+    game.position = state.position;
+    game.carried = state.carried;
+    game.world = state.world;
+    game.score = state.score;
+    return game;
+}
+
+void restoreSavedGame(const SavedGame& game, GameState& state, ShortString& label)
+{
+    label = game.label;
+    locationFile = game.locationFile;
+    state.position = game.position;
+    state.carried = game.carried;
+    state.world = game.world;
+    state.score = game.score;
+}
+
+}  // namespace qxb::saves

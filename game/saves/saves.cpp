@@ -1,0 +1,510 @@
+// The save and load dialogs (F5 and F7) and the save files behind them.
+//
+// Where the DOS game ended with a run-time error, these dialogs say what went
+// wrong and the game goes on:
+// - a save is written to a temporary file in the same directory and renamed
+//   over the old one only when it is complete, so a full disk or a failed
+//   write never destroys an earlier save of that name;
+// - a file to load is read into a staging copy and checked; the running
+//   game is touched only when the record describes a place of this game, so
+//   a short, unreadable or foreign file changes nothing;
+// - a read-only save can be loaded (the DOS game took it for missing).
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "console/console.h"
+#include "filesys/filesys.h"
+#include "game/saves/save_record.h"
+#include "game/saves/saves.h"
+#include "game/shell/shell.h"
+#include "textfiles/cptext.h"
+
+namespace qxb {
+namespace {
+
+// Both dialogs open with the frame of the full screen.
+constexpr int frameCentreColumn = 40;
+constexpr int frameCentreRow = 13;
+constexpr int frameAcross = 39;
+constexpr int frameDown = 13;
+
+constexpr int frameColour = 11;
+constexpr int titleColour = 5;
+constexpr int promptColour = 4;
+constexpr int questionColour = 12;
+constexpr int headingColour = 11;
+constexpr int listColour = 3;
+constexpr int troubleColour = 12;
+constexpr int closingColour = 15;
+
+constexpr int titleColumn = 34;
+constexpr int titleRow = 4;
+constexpr int promptColumn = 10;
+constexpr int messageColumn = 25;
+
+// Save dialog: the name on row 8, the overwrite question on row 10, the
+// outcome on row 15.
+constexpr int saveNameRow = 8;
+constexpr int saveQuestionRow = 10;
+constexpr int saveMessageRow = 15;
+
+// Load dialog: the listing from row 7, the name on row 15, the outcome on 18.
+constexpr int loadHeadingRow = 6;
+constexpr int loadNameRow = 15;
+constexpr int loadMessageRow = 18;
+
+// The listing: five columns of six slots, one slot per directory entry.
+constexpr int listFirstColumn = 12;
+constexpr int listColumnStep = 15;
+constexpr int listFirstRow = 7;
+constexpr int listRowsPerColumn = 6;
+constexpr std::size_t listSlots = 30;
+
+constexpr std::size_t nameLength = 126;
+constexpr std::string_view saveExtension = "sav";
+
+constexpr std::string_view successText = "Proces byl úspěšně ukončen"_cp;
+constexpr std::string_view cancelText = "      Proces byl zrušen";
+
+// Room for a host path and the temporary file beside it.
+constexpr std::size_t pathCapacity = 1024;
+constexpr char temporaryName[] = "/.qxb-save-XXXXXX";
+
+// Why a save could not be written or a file could not be loaded.
+enum class Trouble {
+    none,
+    missing,  // no such file to load: the dialog only cancels
+    noDirectory,
+    accessDenied,
+    readOnlyDisk,
+    readOnlyFile,
+    diskFull,
+    isDirectory,
+    badName,
+    inputOutput,
+    tooShort,
+    recordFloor,
+    recordPlace,
+    recordCarried,
+    recordWorld,
+    other,
+};
+
+struct Outcome {
+    Trouble trouble = Trouble::none;
+    int error = 0;  // the system's error number, for Trouble::other
+};
+
+Outcome fromError(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return {Trouble::noDirectory, error};
+    case EACCES:
+    case EPERM:
+        return {Trouble::accessDenied, error};
+    case EROFS:
+        return {Trouble::readOnlyDisk, error};
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return {Trouble::diskFull, error};
+    case EISDIR:
+        return {Trouble::isDirectory, error};
+    case EINVAL:
+    case ENAMETOOLONG:
+    case ELOOP:
+    case EILSEQ:
+        return {Trouble::badName, error};
+    case EIO:
+        return {Trouble::inputOutput, error};
+    default:
+        return {Trouble::other, error};
+    }
+}
+
+// The reason, in words the player deserves.
+ShortString reasonText(const Outcome& outcome)
+{
+    switch (outcome.trouble) {
+    case Trouble::noDirectory:
+        return "Takový adresář neexistuje, ty trubko."_cp;
+    case Trouble::accessDenied:
+        return "Přístup odepřen: sem ti sahat nedovolí, ty pako."_cp;
+    case Trouble::readOnlyDisk:
+        return "Disk je jen pro čtení, na ten nic nenačmáráš."_cp;
+    case Trouble::readOnlyFile:
+        return "Ten soubor je jen pro čtení, přepsat ho nesmíš."_cp;
+    case Trouble::diskFull:
+        return "Disk je plný až po okraj, tvoje hra se tam nevejde."_cp;
+    case Trouble::isDirectory:
+        return "Tohle jméno patří adresáři, ne souboru, ty popleto."_cp;
+    case Trouble::badName:
+        return "Tohle není pořádné jméno souboru, ty analfabete."_cp;
+    case Trouble::inputOutput:
+        return "Disk chrčí a nechce spolupracovat (chyba vstupu a výstupu)."_cp;
+    case Trouble::tooShort:
+        return "Soubor je moc krátký, žádná uložená hra to není."_cp;
+    case Trouble::recordFloor:
+        return "Soubor tě posílá do patra, které tahle škola nemá."_cp;
+    case Trouble::recordPlace:
+        return "Soubor tě posílá na místo, které v téhle škole není."_cp;
+    case Trouble::recordCarried:
+        return "Inventář v souboru je nesmysl, někdo se v něm hrabal."_cp;
+    case Trouble::recordWorld:
+        return "Stav hry v souboru je nesmysl, tohle je padělek."_cp;
+    case Trouble::none:
+    case Trouble::missing:
+    case Trouble::other:
+        break;
+    }
+    ShortString text = "Počítač to odmítl a sám neví proč (chyba "_cp;
+    char number[16];
+    std::snprintf(number, sizeof number, "%d", outcome.error);
+    text.append(number);
+    text.append(").");
+    return text;
+}
+
+// The outcome of a failed dialog: what failed, why, and that nothing is lost.
+void reportTrouble(int row, std::string_view headline, const Outcome& outcome, std::string_view tail)
+{
+    console::setTextColour(troubleColour);
+    console::gotoXY(messageColumn, row);
+    console::write(headline);
+    console::setTextColour(promptColour);
+    console::gotoXY(promptColumn, row + 2);
+    console::write(reasonText(outcome));
+    console::gotoXY(promptColumn, row + 3);
+    console::write(tail);
+}
+
+void openDialog(std::string_view title)
+{
+    console::clearScreen();
+    console::setTextColour(frameColour);
+    expandFrame(frameCentreColumn, frameCentreRow, frameAcross, frameDown);
+    console::setTextColour(titleColour);
+    console::gotoXY(titleColumn, titleRow);
+    console::write(title);
+}
+
+// Asks for a file name on `row`; gives it completed, or empty when none.
+ShortString askName(int row)
+{
+    console::setTextColour(promptColour);
+    console::gotoXY(promptColumn, row);
+    console::write("Název souboru: "_cp);
+    console::showCursor();
+    const ShortString typed = console::readLine(nameLength);
+    return typed.empty() ? typed : completeSaveName(typed);
+}
+
+char upperCase(unsigned char c) { return static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c); }
+
+// A DOS file name holds no control characters, none of * ? " < > | : and
+// nothing outside plain ASCII (the host would get code page bytes).
+bool plainName(std::string_view name)
+{
+    constexpr std::string_view forbidden = "*?\"<>|:";
+    for (char c : name) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b >= 0x7F || forbidden.find(c) != std::string_view::npos) return false;
+    }
+    return true;
+}
+
+// A NUL-ended copy of a host path, or false when it does not fit.
+bool copyPath(const std::string& path, char (&out)[pathCapacity])
+{
+    if (path.empty() || path.size() >= pathCapacity) return false;
+    path.copy(out, path.size());
+    out[path.size()] = '\0';
+    return true;
+}
+
+// The directory that holds `path`, NUL-ended ("." for a bare name).
+void directoryOf(const char* path, char (&out)[pathCapacity])
+{
+    const std::string_view p = path;
+    const std::size_t slash = p.rfind('/');
+    if (slash == std::string_view::npos) {
+        out[0] = '.';
+        out[1] = '\0';
+    } else if (slash == 0) {
+        out[0] = '/';
+        out[1] = '\0';
+    } else {
+        p.copy(out, slash);
+        out[slash] = '\0';
+    }
+}
+
+// What stands under the name a save is to be written to.
+enum class Target { absent, writableFile, readOnlyFile, directory, special, unknown };
+
+struct TargetInfo {
+    Target kind = Target::absent;
+    mode_t mode = 0;
+    int error = 0;
+};
+
+TargetInfo examineTarget(const char* path)
+{
+    struct stat st {};
+    if (::stat(path, &st) != 0) {
+        if (errno == ENOENT) return {Target::absent, 0, 0};
+        return {Target::unknown, 0, errno};
+    }
+    if (S_ISDIR(st.st_mode)) return {Target::directory, st.st_mode, 0};
+    if (!S_ISREG(st.st_mode)) return {Target::special, st.st_mode, 0};
+    // Root may write anything, so the write bits say what DOS called read-only.
+    const bool writable = (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 && ::access(path, W_OK) == 0;
+    return {writable ? Target::writableFile : Target::readOnlyFile, st.st_mode, 0};
+}
+
+// The mode a newly created file would get.
+mode_t newFileMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// Makes the rename durable; the save is complete already, so a directory
+// that cannot be synced (some file systems refuse) is no failure.
+void syncDirectory(const char* directory)
+{
+    const int fd = ::open(directory, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    (void)::fsync(fd);
+    ::close(fd);
+}
+
+// Writes the record to a temporary file beside `path`, then renames it over
+// `path`; on any failure the temporary file goes and `path` is untouched.
+Outcome writeRecordFile(const char* path, mode_t mode, const saves::RecordBytes& record)
+{
+    char directory[pathCapacity];
+    directoryOf(path, directory);
+    char temporary[pathCapacity];
+    if (std::snprintf(temporary, sizeof temporary, "%s%s", directory, temporaryName) >=
+        static_cast<int>(sizeof temporary))
+        return {Trouble::badName, ENAMETOOLONG};
+
+    const int fd = ::mkstemp(temporary);
+    if (fd < 0) return fromError(errno);
+    const auto fail = [&](int error, bool open) {
+        if (open) ::close(fd);
+        ::unlink(temporary);
+        return fromError(error);
+    };
+    if (::fchmod(fd, mode) != 0) return fail(errno, true);
+    std::size_t written = 0;
+    while (written < record.size()) {
+        const ssize_t n = ::write(fd, record.data() + written, record.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return fail(errno, true);
+        if (n == 0) return fail(ENOSPC, true);
+        written += static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0) return fail(errno, true);
+    if (::close(fd) != 0) return fail(errno, false);
+    if (::rename(temporary, path) != 0) return fail(errno, false);
+    syncDirectory(directory);
+    return {};
+}
+
+// Checks the name and what stands under it, then writes the record.
+Outcome writeSave(const ShortString& name, const TargetInfo& target, const char* path,
+                  const saves::RecordBytes& record)
+{
+    if (!plainName(name)) return {Trouble::badName, EINVAL};
+    switch (target.kind) {
+    case Target::absent:
+        return writeRecordFile(path, newFileMode(), record);
+    case Target::writableFile:
+        return writeRecordFile(path, target.mode & 07777, record);
+    case Target::readOnlyFile:
+        return {Trouble::readOnlyFile, EACCES};
+    case Target::directory:
+        return {Trouble::isDirectory, EISDIR};
+    case Target::special:
+        return {Trouble::badName, EINVAL};
+    case Target::unknown:
+        break;
+    }
+    return fromError(target.error);
+}
+
+// Reads the first record of the file at `path`.
+Outcome readRecordFile(const char* path, saves::RecordBytes& record)
+{
+    // Non-blocking, so a pipe under the name cannot hang the dialog.
+    const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return {Trouble::missing, errno};
+        return fromError(errno);
+    }
+    struct stat st {};
+    Outcome outcome;
+    if (::fstat(fd, &st) != 0)
+        outcome = fromError(errno);
+    else if (S_ISDIR(st.st_mode))
+        outcome = {Trouble::isDirectory, EISDIR};
+    else if (!S_ISREG(st.st_mode))
+        outcome = {Trouble::tooShort, 0};
+    std::size_t got = 0;
+    while (outcome.trouble == Trouble::none && got < record.size()) {
+        const ssize_t n = ::read(fd, record.data() + got, record.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0)
+            outcome = fromError(errno);
+        else if (n == 0)
+            outcome = {Trouble::tooShort, 0};
+        else
+            got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    return outcome;
+}
+
+Trouble troubleOf(saves::RecordFault fault)
+{
+    switch (fault) {
+    case saves::RecordFault::none:
+        return Trouble::none;
+    case saves::RecordFault::floor:
+        return Trouble::recordFloor;
+    case saves::RecordFault::place:
+        return Trouble::recordPlace;
+    case saves::RecordFault::carried:
+        return Trouble::recordCarried;
+    case saves::RecordFault::world:
+        return Trouble::recordWorld;
+    }
+    return Trouble::recordWorld;
+}
+
+// Reads and checks the save at `name` into `game`; the running game is not
+// touched here.
+Outcome stageSave(const ShortString& name, saves::SavedGame& game)
+{
+    char path[pathCapacity];
+    if (!copyPath(fsys::hostPath(name), path)) return {Trouble::badName, ENAMETOOLONG};
+    saves::RecordBytes record{};
+    const Outcome read = readRecordFile(path, record);
+    if (read.trouble != Trouble::none) return read;
+    game = saves::decodeRecord(record);
+    return {troubleOf(saves::checkSavedGame(game)), 0};
+}
+
+// The listing of the save files in the current directory.
+void listSaveFiles()
+{
+    const std::vector<fsys::DirEntry> entries = fsys::listByExtension(".sav");
+    for (std::size_t i = 0; i < entries.size() && i < listSlots; ++i) {
+        if (entries[i].isDirectory) continue;  // its slot stays blank
+        const int column = listFirstColumn + listColumnStep * static_cast<int>(i / listRowsPerColumn);
+        const int row = listFirstRow + static_cast<int>(i % listRowsPerColumn);
+        // A long name is cut at the screen's edge rather than wrapped.
+        const std::size_t room = static_cast<std::size_t>(console::screenColumns - column + 1);
+        const std::string_view name = entries[i].name;
+        console::gotoXY(column, row);
+        console::write(name.substr(0, room));
+    }
+}
+
+}  // namespace
+
+ShortString completeSaveName(std::string_view typed)
+{
+    ShortString name;
+    const std::size_t dot = typed.find('.');
+    if (dot != std::string_view::npos) {
+        name.assign(typed.substr(0, dot + 1));
+    } else {
+        // Room is kept for the dot and the extension.
+        name.assign(typed.substr(0, ShortString::capacity - 1 - saveExtension.size()));
+        name.push_back('.');
+    }
+    name.append(saveExtension);
+    return name;
+}
+
+void saveGame(GameState& state, ShortString label)
+{
+    openDialog("* S A V E *");
+    const ShortString name = askName(saveNameRow);
+
+    char path[pathCapacity] = "";
+    TargetInfo target;
+    bool pathFits = true;
+    if (!name.empty()) {
+        pathFits = copyPath(fsys::hostPath(name), path);
+        if (pathFits) target = examineTarget(path);
+    }
+
+    char answer = 'Y';
+    if (!name.empty() && target.kind == Target::writableFile && plainName(name)) {
+        console::setTextColour(questionColour);
+        console::gotoXY(promptColumn, saveQuestionRow);
+        console::write("File ");
+        console::write(name);
+        console::write(" already exist. Overwrite ('N'-->No)? ");
+        answer = upperCase(console::readKey());
+        console::writeChar(answer);
+        console::setTextColour(promptColour);
+    }
+
+    console::gotoXY(messageColumn, saveMessageRow);
+    if (!name.empty() && answer != 'N') {
+        const Outcome outcome =
+            pathFits ? writeSave(name, target, path, saves::encodeRecord(saves::savedGameOf(state, label)))
+                     : Outcome{Trouble::badName, ENAMETOOLONG};
+        if (outcome.trouble == Trouble::none)
+            console::write(successText);
+        else
+            reportTrouble(saveMessageRow, "Hru se uložit nepodařilo!"_cp, outcome,
+                          "Nic se neztratilo a hraje se dál, ty nešiko."_cp);
+    } else {
+        console::write(cancelText);
+    }
+    waitKey();
+    console::setTextColour(closingColour);
+}
+
+void loadGame(GameState& state, ShortString& label)
+{
+    openDialog("* L O A D *");
+    console::setTextColour(headingColour);
+    console::gotoXY(promptColumn, loadHeadingRow);
+    console::write("Possible files: ");
+    console::setTextColour(listColour);
+    listSaveFiles();
+    const ShortString name = askName(loadNameRow);
+    console::gotoXY(messageColumn, loadMessageRow);
+
+    saves::SavedGame staged;
+    const Outcome outcome = name.empty() ? Outcome{Trouble::missing, 0} : stageSave(name, staged);
+    if (outcome.trouble == Trouble::none) {
+        saves::restoreSavedGame(staged, state, label);
+        console::write(successText);
+    } else if (outcome.trouble == Trouble::missing) {
+        console::write(cancelText);
+    } else {
+        reportTrouble(loadMessageRow, "Tuhle hru nahrát nejde!"_cp, outcome,
+                      "Ve hře se nic nezměnilo, hraje se dál."_cp);
+    }
+    waitKey();
+    console::setTextColour(closingColour);
+}
+
+}  // namespace qxb

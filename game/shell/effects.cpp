@@ -1,0 +1,75 @@
+// The small effects used all over the game: the growing frame that opens a
+// full-screen page, the jingle of points won, and the pause for a key.
+#include "console/console.h"
+#include "game/shell/shell.h"
+#include "textfiles/cptext.h"
+
+namespace qxb {
+namespace {
+
+// Writes one character at a cell; a cell off the screen is left out.
+void putCell(int column, int row, char c)
+{
+    if (column < 1 || column > console::screenColumns || row < 1 || row > console::screenRows) return;
+    console::gotoXY(column, row);
+    console::writeChar(c);
+}
+
+}  // namespace
+
+void expandFrame(int centreColumn, int centreRow, int horizontalLimit, int stepLimit)
+{
+    constexpr unsigned baseTone = 200;    // Hz at the first step
+    constexpr unsigned toneRise = 18;     // Hz per column of reach
+    constexpr int columnsPerStep = 3;
+    constexpr int rowsPerStep = 1;
+    constexpr unsigned stepDelay = 60;    // ms
+
+    int w = 0;  // horizontal reach
+    int h = 0;  // vertical reach
+    for (;;) {
+        console::toneOn(baseTone + toneRise * static_cast<unsigned>(w));
+        const int left = centreColumn - w;
+        const int right = centreColumn + w;
+        const int top = centreRow - h;
+        const int bottom = centreRow + h;
+        putCell(left, top, cpChar<"╔">());
+        putCell(right, top, cpChar<"╗">());
+        putCell(left, bottom, cpChar<"╚">());
+        putCell(right, bottom, cpChar<"╝">());
+        putCell(centreColumn, centreRow, ' ');
+        for (int column = left + 1; column <= right - 1; ++column) {
+            putCell(column, top, cpChar<"═">());
+            putCell(column, bottom, cpChar<"═">());
+        }
+        for (int row = top + 1; row <= bottom - 1; ++row) {
+            putCell(left, row, cpChar<"║">());
+            putCell(right, row, cpChar<"║">());
+        }
+        w += columnsPerStep;
+        h += rowsPerStep;
+        console::delay(stepDelay);
+        console::toneOff();
+        if (!(h < stepLimit && w < horizontalLimit)) return;
+        console::clearScreen();
+    }
+}
+
+void awardPoints(std::uint8_t points, std::uint8_t& score)
+{
+    score = static_cast<std::uint8_t>(score + points);  // wraps modulo 256
+    console::toneOn(400);
+    console::delay(100);
+    console::toneOn(500);
+    console::delay(150);
+    console::toneOn(600);
+    console::delay(180);
+    console::toneOff();
+}
+
+void waitKey()
+{
+    if (console::readKey() == console::key::extended) console::readKey();
+}
+
+}  // namespace qxb

@@ -1,0 +1,20 @@
+// The whole program, from the check of its files to the end after the
+// victory.
+#include "console/console.h"
+#include "game/shell/shell.h"
+#include "textfiles/cptext.h"
+
+namespace qxb {
+
+void gameMain(std::string_view programName)
+{
+    console::start(universalEdition ? CodePage::cp437 : CodePage::cp852);
+    checkDataFiles(programName);
+    titleScreen();
+    if (introScreen()) storyPages();
+    playGame();
+    console::clearScreen();
+    console::endProgram(0);
+}
+
+}  // namespace qxb

@@ -1,0 +1,161 @@
+// The start-up check of the data files and the turn loop that plays the game.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <string>
+
+#include "console/console.h"
+#include "filesys/filesys.h"
+#include "game/input/input.h"
+#include "game/rules/rules.h"
+#include "game/shell/shell.h"
+#include "game/world/world.h"
+#include "textfiles/cptext.h"
+
+namespace qxb {
+
+ShortString locationFile;
+
+namespace {
+
+inline constexpr std::string_view deathMarker = "  halt ";
+inline constexpr std::string_view nothingShown = "nothing";
+inline constexpr std::string_view victoryLabel = "Victory";
+
+inline constexpr int headerColour = 7;        // light grey
+inline constexpr int descriptionColour = 15;  // white
+
+// The data files beside the program, in the order they are checked; the
+// program's own file comes before them.
+inline constexpr std::array<std::string_view, 6> dataFiles = {
+    "story.tex", "lokace10.tex", "lokace0.tex", "lokace1.tex", "lokace2.tex", "lokace3.tex",
+};
+
+// The file name the program was started under, without its directory: the
+// check looks for it in the current directory like the data files.
+std::string_view ownFileName(std::string_view programName)
+{
+    const std::size_t slash = programName.find_last_of("/\\");
+    if (slash != std::string_view::npos) programName.remove_prefix(slash + 1);
+    return programName.empty() ? std::string_view("qxb") : programName;
+}
+
+// Reads the section of `label` and takes the exit letters from its line 0:
+// everything after the two leading spaces except the final space.
+void readDescription(GameState& state)
+{
+    readSection(state.label, state.lines, state.lineCount);
+    state.shownLabel = state.label;
+    state.exits.reset();
+    const DisplayLine& line0 = state.lines[0];
+    for (std::size_t i = 2; i + 1 < line0.size(); ++i) state.exits.set(static_cast<unsigned char>(line0[i]));
+}
+
+// The header with the title and the score, then the description.
+void drawScreen(const GameState& state)
+{
+    console::clearScreen();
+    console::setTextColour(headerColour);
+    console::gotoXY(3, 1);
+    console::write("Operation Tarvosk II - Pelvard Droskel");
+    console::gotoXY(59, 1);
+    console::write("Points: ");
+    char digits[4];
+    const auto converted = std::to_chars(digits, digits + sizeof digits, static_cast<unsigned>(state.score));
+    console::write(std::string_view(digits, static_cast<std::size_t>(converted.ptr - digits)));
+    console::write(" of 255");
+
+    console::setTextColour(descriptionColour);
+    console::gotoXY(1, 3);
+    for (std::size_t i = 1; i <= state.lineCount; ++i) {
+        console::write(state.lines[i]);
+        console::lineEnd();
+    }
+}
+
+}  // namespace
+
+bool fileExists(std::string_view name)
+{
+    const std::string path = fsys::hostPath(name);
+    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) {
+        // The running program's own file cannot be opened for writing on
+        // this host; it is there all the same.
+        const bool present = errno == ETXTBSY;
+        errno = 0;
+        return present;
+    }
+    ::close(fd);
+    return true;
+}
+
+void checkDataFiles(std::string_view programName)
+{
+    const std::string_view ownFile = ownFileName(programName);
+    std::string_view stoppedAt = ownFile;
+    if (fileExists(ownFile)) {
+        for (std::string_view name : dataFiles) {
+            stoppedAt = name;
+            if (!fileExists(name)) break;
+        }
+    }
+    if (fileExists(stoppedAt)) return;
+
+    console::clearScreen();
+    console::lineEnd();
+    console::write("  V této kopii Operation Tarvosk II chybí file '"_cp);
+    console::write(stoppedAt);
+    console::write("'");
+    console::lineEnd();
+    waitKey();
+    console::endProgram(0);
+}
+
+void playGame()
+{
+    GameState state;
+    playGame(state);
+}
+
+void playGame(GameState& state)
+{
+    newGame(state);
+    readDescription(state);
+    for (;;) {
+        drawScreen(state);
+        locationEvents(state);
+
+        if (state.lines[0] == deathMarker) {
+            console::hideCursor();
+            waitKey();
+            console::showCursor();
+            state.inputLine.clear();
+            state.shownLabel = nothingShown;
+            deathScreen(state);
+        } else {
+            readCommand(state);
+        }
+
+        console::hideCursor();
+        splitCommand(state.inputLine, state.verb, state.noun);
+        normaliseVerb(state.verb);
+        normaliseNoun(state.noun);
+        handleAction(state, state.verb, state.noun);
+        console::showCursor();
+
+        // Still here: the description in memory is drawn again.
+        if (state.label == state.shownLabel) continue;
+        if (state.label != victoryLabel) {
+            readDescription(state);
+            continue;
+        }
+        victoryScreen(state.score);
+        return;
+    }
+}
+
+}  // namespace qxb

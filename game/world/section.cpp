@@ -1,0 +1,253 @@
+// The section reader of the encoded text files and the framed page that
+// shows one section.
+//
+// A file is a stream of 16-bit codes, low byte first: 30000 ends a source
+// line, every other code is one character (decodeChar). A "%" starts a label
+// that runs to the line end; the body of the section with the wanted label
+// follows that line and is re-flowed word by word into display lines of at
+// most 77 characters, until a source line whose last word is a control word
+// other than "%line" (in practice the header line of the next section).
+//
+// What the reader does with data outside the format (it never trusts a file):
+// - a word longer than 31 characters, its space included, keeps its first 30
+//   characters and its space; the rest of the word is dropped;
+// - a label longer than 31 characters matches no wanted label;
+// - a section that needs more than 16 display lines fills lines 0 to 15 and
+//   drops the rest, which is still read to the end of the section;
+// - a file that ends inside the search, a label or a body (a missing label,
+//   a body that is not closed, half a code at the end) is a read past the
+//   end: run-time error 100 with the file's name;
+// - a file that cannot be opened is run-time error 2 (not found), 3 (path not
+//   found) or 5 (access denied); a failed read is error 5.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <string>
+
+#include "console/console.h"
+#include "filesys/filesys.h"
+#include "game/shell/shell.h"
+#include "game/world/world.h"
+#include "textfiles/codec.h"
+#include "textfiles/cptext.h"
+
+namespace qxb {
+namespace {
+
+inline constexpr std::size_t maxWordLength = 31;  // a word with its space; a label
+inline constexpr std::size_t readBufferBytes = 8192;
+inline constexpr std::uint8_t lastLineIndex = sectionLines - 1;
+
+inline constexpr int fileNotFound = 2;
+inline constexpr int pathNotFound = 3;
+inline constexpr int accessDenied = 5;
+inline constexpr int readPastEnd = 100;
+
+inline constexpr std::string_view lineIndent = "  ";
+inline constexpr std::string_view newLineWord = "%line ";
+
+using Word = FixedText<maxWordLength>;
+
+// An encoded text file opened for reading, with its read buffer.
+struct CodeFile {
+    int fd = -1;
+    std::string_view name;  // the name as the game knows it, for the error report
+    std::size_t at = 0;
+    std::size_t filled = 0;
+    unsigned char bytes[readBufferBytes];
+
+    CodeFile() = default;
+    CodeFile(const CodeFile&) = delete;
+    CodeFile& operator=(const CodeFile&) = delete;
+    ~CodeFile() { closeFile(); }
+
+    void closeFile()
+    {
+        if (fd >= 0) ::close(fd);
+        fd = -1;
+    }
+};
+
+// Closes the file and ends the program with the run-time error report.
+[[noreturn]] void fail(CodeFile& file, int errorNumber)
+{
+    file.closeFile();
+    console::runtimeError(errorNumber, file.name);
+}
+
+int openErrorNumber(int error)
+{
+    switch (error) {
+    case ENOENT: return fileNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP: return pathNotFound;
+    default: return accessDenied;
+    }
+}
+
+void openCodeFile(CodeFile& file, std::string_view name)
+{
+    file.name = name;
+    const std::string path = fsys::hostPath(name);
+    file.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file.fd < 0) console::runtimeError(openErrorNumber(errno), name);
+}
+
+// Makes at least one whole code available in the buffer, or fails.
+void refill(CodeFile& file)
+{
+    std::size_t left = file.filled - file.at;
+    if (left > 0) file.bytes[0] = file.bytes[file.at];  // at most one byte of a code is left
+    file.at = 0;
+    file.filled = left;
+    while (file.filled < 2) {
+        const ssize_t got = ::read(file.fd, file.bytes + file.filled, readBufferBytes - file.filled);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            fail(file, accessDenied);
+        }
+        if (got == 0) fail(file, readPastEnd);
+        file.filled += static_cast<std::size_t>(got);
+    }
+}
+
+std::uint16_t nextCode(CodeFile& file)
+{
+    if (file.filled - file.at < 2) refill(file);
+    const auto code = static_cast<std::uint16_t>(file.bytes[file.at] | (file.bytes[file.at + 1] << 8));
+    file.at += 2;
+    return code;
+}
+
+// Reads on until the line end that closes the header of `wanted`.
+void findSection(CodeFile& file, std::string_view wanted)
+{
+    for (;;) {
+        std::uint16_t code = nextCode(file);
+        if (code == lineEndCode || decodeChar(code) != '%') continue;
+        Word label;
+        bool tooLong = false;
+        for (code = nextCode(file); code != lineEndCode; code = nextCode(file))
+            if (!label.push_back(static_cast<char>(decodeChar(code)))) tooLong = true;
+        if (!tooLong && label == wanted) return;
+    }
+}
+
+// Reads one word starting at `code`, which is not a line end. Afterwards
+// `code` is the code after the word: the start of the next word, or the
+// line end that ended this one.
+void readWord(CodeFile& file, std::uint16_t& code, Word& word)
+{
+    word.clear();
+    for (;;) {
+        const char c = static_cast<char>(decodeChar(code));
+        // The last place is kept for the space, so every word ends with one.
+        if (c == ' ' || word.size() < maxWordLength - 1) word.push_back(c);
+        code = nextCode(file);
+        if (c == ' ') return;
+        if (code == lineEndCode) {
+            word.push_back(' ');
+            return;
+        }
+    }
+}
+
+// The body after the header line, re-flowed into `lines`.
+void readBody(CodeFile& file, SectionLines& lines, std::uint8_t& lineCount)
+{
+    std::uint8_t count = 0;
+    lines[0] = lineIndent;
+    bool full = false;           // line 15 is done; the rest is dropped
+    bool endsSection = false;    // the last word treated closes the section at a line end
+    Word word;
+
+    // Starts the next display line, or drops the rest once line 15 is done.
+    auto startLine = [&] {
+        if (count == lastLineIndex) {
+            full = true;
+            return;
+        }
+        ++count;
+        lines[count] = lineIndent;
+    };
+
+    std::uint16_t code = nextCode(file);
+    for (;;) {
+        if (code == lineEndCode) {
+            if (endsSection) break;
+            code = nextCode(file);
+            continue;
+        }
+        readWord(file, code, word);
+        if (word[0] == '%') {
+            endsSection = word != newLineWord;
+            if (!endsSection && !full) startLine();
+            continue;
+        }
+        endsSection = false;
+        if (full) continue;
+        if (lines[count].size() + word.size() > lineWidth) startLine();
+        if (!full) lines[count].append(word);
+    }
+    lineCount = count;
+}
+
+void putChar(int column, int row, char c)
+{
+    console::gotoXY(column, row);
+    console::writeChar(c);
+}
+
+}  // namespace
+
+void readSection(std::string_view label, SectionLines& lines, std::uint8_t& lineCount)
+{
+    CodeFile file;
+    openCodeFile(file, locationFile);
+    findSection(file, label);
+    readBody(file, lines, lineCount);
+    file.closeFile();
+}
+
+void showSection(std::string_view label)
+{
+    constexpr int frameColour = 5;  // magenta
+    constexpr int textColour = 15;  // white
+    constexpr int top = 2;
+    constexpr int bottom = 24;
+    constexpr int left = 1;
+    constexpr int right = console::screenColumns;
+
+    console::clearScreen();
+    console::setTextColour(frameColour);
+    expandFrame(40, 13, 39, 12);
+    console::clearScreen();
+
+    putChar(left, top, cpChar<"╔">());
+    putChar(right, top, cpChar<"╗">());
+    putChar(left, bottom, cpChar<"╚">());
+    putChar(right, bottom, cpChar<"╝">());
+    for (int column = left + 1; column < right; ++column) {
+        putChar(column, top, cpChar<"═">());
+        putChar(column, bottom, cpChar<"═">());
+    }
+    for (int row = top + 1; row < bottom; ++row) {
+        putChar(left, row, cpChar<"║">());
+        putChar(right, row, cpChar<"║">());
+    }
+
+    console::setTextColour(textColour);
+    console::gotoXY(1, 5);
+    SectionLines lines;
+    std::uint8_t lineCount = 0;
+    readSection(label, lines, lineCount);
+    for (std::size_t i = 0; i <= lineCount; ++i) {
+        console::gotoXY(2, console::cursorRow() + 1);
+        console::write(lines[i]);
+    }
+}
+
+}  // namespace qxb

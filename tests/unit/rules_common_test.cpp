@@ -1,0 +1,346 @@
+// handleAction as a whole: the area branch by location file, the common
+// commands after it, the rebuke, the walkman's battery and every way the
+// action rules kill.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "game/rules/narration.h"
+#include "rules_area_support.h"
+#include "textfiles/cptext.h"
+
+namespace qxb {
+namespace {
+
+using namespace areatest;
+
+// handleAction seen through the shape the area helpers expect.
+void act(GameState& state, Command& command) { handleAction(state, command.verb, command.noun); }
+
+std::string utf8(std::string_view cp) { return vcon::utf8(cp); }
+
+std::vector<std::string> utf8Lines(std::initializer_list<std::string_view> lines)
+{
+    std::vector<std::string> out;
+    for (std::string_view line : lines) out.push_back(utf8(line));
+    return out;
+}
+
+struct Where {
+    std::string_view file;
+    Place place;
+};
+
+constexpr Where zastavka{"lokace10.tex", {"Zastavka", {4, 1, 10}}};
+constexpr Where chodnikUnion{"lokace10.tex", {"Chodnik_Union", {4, 2, 10}}};
+constexpr Where unionPlac{"lokace10.tex", {"Union_plac", {4, 3, 10}}};
+constexpr Where unionShop{"lokace10.tex", {"Union", {5, 3, 10}}};
+constexpr Where predHristem{"lokace10.tex", {"Pred_hristem", {1, 5, 10}}};
+constexpr Where jidelnaVchod{"lokace1.tex", {"Jidelna_vchod", {2, 3, 1}}};
+constexpr Where jidelna{"lokace1.tex", {"Jidelna", {1, 3, 1}}};
+constexpr Where cestinarka{"lokace1.tex", {"Kabinet_cestinarky", {4, 2, 1}}};
+constexpr Where reditelna{"lokace1.tex", {"Reditelna", {5, 2, 1}}};
+constexpr Where tridaB{"lokace1.tex", {"Trida_B", {8, 4, 1}}};
+constexpr Where wcHosi{"lokace1.tex", {"WC_hosi", {6, 6, 1}}};
+constexpr Where chodba1_1{"lokace2.tex", {"Chodba1_1", {4, 3, 2}}};
+constexpr Where fyzika{"lokace3.tex", {"Kabinet_fyzika", {3, 3, 3}}};
+constexpr Where chodba2_2{"lokace3.tex", {"Chodba2_2", {5, 3, 3}}};
+
+GameState at(const Where& where)
+{
+    locationFile = where.file;
+    return gameAt(where.place);
+}
+
+const std::vector<std::string>& rebukeLines()
+{
+    static const std::vector<std::string> lines = utf8Lines(
+        {"  Hele, nedělej frajera, že umíš víc příkazů než já."_cp,
+         "  A vůbec - mysli taky trochu. Jsem přesvědčen, že i takový idiot jako ty je"_cp,
+         "  schopen vycucat si z prstu příkaz, kterému bych rozuměl."_cp, "  Takže: Sorry wolle error."_cp});
+    return lines;
+}
+
+// Gives a command through handleAction with `keys` keys for its waits and
+// checks that all of them were taken; gives the rows written from the top.
+std::vector<std::string> playWithKeys(GameState& state, std::string_view verb, std::string_view noun, int keys)
+{
+    freshConsole();
+    for (int i = 0; i < keys; ++i) vcon::typeKeys(" ", keyTime + static_cast<std::uint64_t>(i));
+    handleAction(state, verb, noun);
+    EXPECT_EQ(vcon::keysLeft(), 0u) << verb << ' ' << noun;
+    EXPECT_TRUE(vcon::cursorVisible()) << verb << ' ' << noun << ": cursor left hidden";
+    return answerRows();
+}
+
+TEST(CommonCommands, AnEmptyCommandDoesNothingEvenWhereEveryCommandKills)
+{
+    GameState climbing = at(chodba1_1);
+    GameState unpaid = at(unionShop);
+    unpaid.world[1] = 2;
+    unpaid.carried[1] = 1;
+    unpaid.exits.set('s');
+    for (const Where& where : {zastavka, unionShop, cestinarka, reditelna, tridaB, chodba1_1, fyzika,
+                               Where{"lokace10.tex", {"Hriste", {1, 4, 10}}}}) {
+        locationFile = where.file;
+        expectNoRule(act, gameAt(where.place), "", "");
+    }
+    locationFile = unionShop.file;
+    expectNoRule(act, unpaid, "", "");
+}
+
+TEST(CommonCommands, TheAnswerIsGivenWithTheCursorHidden)
+{
+    GameState state = at(zastavka);
+    freshConsole();
+    EXPECT_THROW(handleAction(state, "zaklep", ""), vcon::KeysExhausted);
+    EXPECT_FALSE(vcon::cursorVisible());
+    playWithKeys(state, "zaklep", "", 1);  // and shown again afterwards
+}
+
+TEST(CommonCommands, InventoryListsTheItemsInItsOwnOrder)
+{
+    GameState state = at(zastavka);
+    EXPECT_EQ(playWithKeys(state, "inventar", "", 1), utf8Lines({"  Inventory:"_cp}));
+
+    state.carried.fill(1);
+    EXPECT_EQ(playWithKeys(state, "inventar", "unknow_subject", 1),
+              utf8Lines({"  Inventory:"_cp, "       Peníze"_cp, "       Fanta"_cp, "       Stravenka"_cp,
+                         "       Sekera"_cp, "       Hlava"_cp, "       Walkman"_cp, "       Granát"_cp,
+                         "       Generátor"_cp, "       Francium"_cp, "       Klíč_počítače"_cp,
+                         "       Klíč_chemie"_cp, "       Klíč_ředitelna"_cp}));
+
+    state.carried.fill(0);
+    state.carried[7] = 1;
+    state.carried[2] = 1;
+    EXPECT_EQ(playWithKeys(state, "inventar", "", 1),
+              utf8Lines({"  Inventory:"_cp, "       Stravenka"_cp, "       Klíč_chemie"_cp}));
+}
+
+TEST(CommonCommands, ExamineDescribesOnlyWhatIsCarried)
+{
+    struct Case {
+        std::string_view noun;
+        std::size_t item;
+        std::size_t lines;
+    };
+    const Case cases[] = {{"penize", 0, 2},  {"fanta", 1, 1},   {"stravenka", 2, 2}, {"klic", 3, 1},
+                          {"sekera", 4, 2},  {"hlava", 5, 2},   {"walkman", 6, 2},   {"granat", 8, 2},
+                          {"francium", 11, 4}, {"generator", 10, 4}};
+    const std::vector<std::string> nothing = utf8Lines({"  Kams dal oči? Nic takového nemáš!"_cp});
+    for (const Case& c : cases) {
+        GameState state = at(zastavka);
+        EXPECT_EQ(playWithKeys(state, "prozkoumej", c.noun, 1), nothing) << c.noun;
+        state.carried[c.item] = 1;
+        GameState copy = state;
+        give(act, copy, "prozkoumej", c.noun, c.lines, 0);
+        EXPECT_NE(answerRows(), nothing) << c.noun;
+    }
+    GameState state = at(zastavka);
+    state.carried.fill(1);
+    EXPECT_EQ(playWithKeys(state, "prozkoumej", "", 1), nothing);
+    EXPECT_EQ(playWithKeys(state, "prozkoumej", "zamek", 1), nothing);  // no description
+    EXPECT_EQ(playWithKeys(state, "prozkoumej", "unknow_subject", 1), rebukeLines());
+
+    // Only the computer-room key answers to "klic".
+    state.carried.fill(0);
+    state.carried[7] = 1;
+    state.carried[9] = 1;
+    EXPECT_EQ(playWithKeys(state, "prozkoumej", "klic", 1), nothing);
+}
+
+TEST(CommonCommands, DrinkKnockAndDropAnswerTheirOwnLines)
+{
+    GameState state = at(zastavka);
+    EXPECT_EQ(playWithKeys(state, "pij", "fanta", 1),
+              utf8Lines({"  Kams dal oči? Já mám ve svých záznamech, že fantu nevlastníš."_cp}));
+    state.carried[1] = 1;
+    EXPECT_EQ(playWithKeys(state, "pij", "fanta", 1),
+              utf8Lines({"  Ty už taky magoříš. Přece bys ten hnus nepil!"_cp}));
+    EXPECT_TRUE(playWithKeys(state, "pij", "walkman", 0).empty());
+    EXPECT_EQ(playWithKeys(state, "zaklep", "unknow_subject", 1),
+              utf8Lines({"  Zaklepal sis na hlavu. Ozval se dutý zvuk. Zřejmě je vše v pořádku."_cp}));
+    EXPECT_EQ(playWithKeys(state, "poloz", "fanta", 1),
+              utf8Lines({"  Zešílels? Přece bys nepokládal předměty? No tak!"_cp}));
+    EXPECT_EQ(state.carried[1], 1);  // nothing is ever dropped
+}
+
+TEST(CommonCommands, TheRebukeFollowsOnlyUnrecognisedWords)
+{
+    GameState state = at(zastavka);
+    EXPECT_EQ(playWithKeys(state, "unknow_operation", "", 1), rebukeLines());
+    EXPECT_EQ(playWithKeys(state, "seber", "unknow_subject", 1), rebukeLines());
+    EXPECT_TRUE(playWithKeys(state, "seber", "fanta", 0).empty());  // recognised, no rule: silence
+    EXPECT_TRUE(playWithKeys(state, "ano", "", 0).empty());
+
+    // After an area answer, when the noun stayed unrecognised.
+    state = at(unionShop);
+    state.world[1] = 2;
+    state.carried[0] = 1;
+    state.carried[1] = 1;
+    std::vector<std::string> rows = playWithKeys(state, "zaplat", "unknow_subject", 2);
+    ASSERT_EQ(rows.size(), 7u);
+    EXPECT_EQ(std::vector<std::string>(rows.begin() + 3, rows.end()), rebukeLines());
+    EXPECT_EQ(state.score, 10);
+
+    state = at(jidelnaVchod);
+    rows = playWithKeys(state, "cekej", "unknow_subject", 2);
+    ASSERT_GT(rows.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(rows.end() - 4, rows.end()), rebukeLines());
+}
+
+TEST(CommonCommands, TheNeutralWordStopsTheCommonAnswer)
+{
+    // The gate's own answer; without the neutral word the examine step
+    // would add "Kams dal oči?" to it.
+    GameState state = at(predHristem);
+    EXPECT_EQ(playWithKeys(state, "prozkoumej", "zamek", 1).size(), 3u);
+}
+
+TEST(Walkman, SwitchedOnOnceForFivePoints)
+{
+    GameState state = at(zastavka);
+    EXPECT_TRUE(playWithKeys(state, "pouzij", "walkman", 0).empty());  // not carried: no step matches
+
+    state.carried[6] = 1;
+    state.world[11] = 2;
+    give(act, state, "pouzij", "walkman", 3, 5);
+    EXPECT_EQ(state.world[18], 2);
+    give(act, state, "pouzij", "walkman", 2, 0);
+    EXPECT_EQ(answerRows(),
+              utf8Lines({"  Walkman ti vyřvává do uší hity sezóny a kdyby sis ho chtěl náhodou sundat,"_cp,
+                         "  tak se ti vůbec nechce."_cp}));
+    EXPECT_EQ(state.world[18], 2);
+}
+
+GameState playingWalkman(const Where& where)
+{
+    GameState state = at(where);
+    state.carried[6] = 1;
+    state.world[11] = 2;
+    state.world[18] = 2;
+    return state;
+}
+
+TEST(Walkman, ThreeMovesDrainTheBatteryAndTheFourthDestroysIt)
+{
+    GameState state = playingWalkman(chodnikUnion);
+    state.exits.set('v');
+    state.exits.set('z');
+    const std::vector<std::string> draining = utf8Lines({"  Baterie ve walkmanu se vybíjí."_cp});
+    const char* moves[] = {"v", "z", "v"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(playWithKeys(state, moves[i], "", 1), draining) << "move " << i + 1;
+        EXPECT_EQ(state.world[18], 3 + i);
+        EXPECT_EQ(state.carried[6], 1);
+    }
+    EXPECT_EQ(state.label, "Union_plac");
+    EXPECT_EQ(playWithKeys(state, "z", "", 1), utf8Lines({walkmanLeakText[0], walkmanLeakText[1]}));
+    EXPECT_EQ(state.world[18], 0);
+    EXPECT_EQ(state.carried[6], 0);
+    EXPECT_EQ(state.label, "Chodnik_Union");
+    EXPECT_TRUE(playWithKeys(state, "v", "", 0).empty());  // gone: moves are silent again
+    EXPECT_TRUE(playWithKeys(state, "pouzij", "walkman", 0).empty());
+}
+
+TEST(Walkman, ARefusedMoveDrainsItToo)
+{
+    GameState state = playingWalkman(zastavka);  // no exits at all
+    const std::vector<std::string> rows = playWithKeys(state, "s", "", 2);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[2], utf8("  Baterie ve walkmanu se vybíjí."_cp));
+    EXPECT_EQ(state.world[18], 3);
+    EXPECT_EQ(state.position, zastavka.place.position);
+    EXPECT_EQ(state.label, "Zastavka");
+}
+
+TEST(Walkman, MovesMadeByTheRulesDoNotCount)
+{
+    GameState state = playingWalkman(predHristem);
+    playWithKeys(state, "z", "", 1);  // locked: the gate's refusal only
+    EXPECT_EQ(state.world[18], 2);
+    state.world[2] = 2;
+    EXPECT_TRUE(playWithKeys(state, "z", "", 0).empty());  // the gate's own silent step
+    EXPECT_EQ(state.label, "Hriste");
+    EXPECT_EQ(state.world[18], 2);
+}
+
+TEST(Moving, AnExitIntoACellWithoutALabelLeavesThePlayerWhereHeWas)
+{
+    GameState state = at(unionPlac);
+    state.exits.set('v');  // east of Union_plac is no location
+    EXPECT_TRUE(playWithKeys(state, "v", "", 0).empty());
+    EXPECT_EQ(state.position, unionPlac.place.position);
+    EXPECT_EQ(state.label, "Union_plac");
+    EXPECT_EQ(locationFile, "lokace10.tex");
+}
+
+TEST(Moving, UpAndDownChangeTheFloorFile)
+{
+    GameState state = at(chodba2_2);
+    state.exits.set('d');
+    EXPECT_TRUE(playWithKeys(state, "d", "", 0).empty());
+    EXPECT_EQ(locationFile, "lokace2.tex");
+    EXPECT_EQ(state.label, "Chodba1_3");
+}
+
+// Every way the action rules kill, each reaching the death screen.
+TEST(Deaths, EveryDeathOfTheActionRulesReachesTheDeathScreen)
+{
+    struct Case {
+        const char* what;
+        Where where;
+        std::function<void(GameState&)> setup;
+        std::string_view verb;
+        std::string_view noun;
+        std::size_t lines;
+    };
+    const auto none = [](GameState&) {};
+    const Case cases[] = {
+        {"leaving the shop unpaid", unionShop,
+         [](GameState& s) { s.world[1] = 2; s.carried[1] = 1; s.exits.set('s'); }, "s", "", 4},
+        {"jumping the queue without a ticket", jidelnaVchod, none, "predbihej", "no", 3},
+        {"eating in the dining hall", jidelna, none, "jez", "jidlo", 4},
+        {"anything but the axe before the language teacher", cestinarka, none, "inventar", "", 4},
+        {"the axe not carried before the language teacher", cestinarka, none, "pouzij", "sekera", 4},
+        {"a move before the language teacher", cestinarka, [](GameState& s) { s.exits.set('s'); }, "s", "", 4},
+        {"her books", cestinarka, [](GameState& s) { s.world[7] = 2; }, "prozkoumej", "knihy", 3},
+        {"her books, taken", cestinarka, [](GameState& s) { s.world[7] = 3; }, "seber", "knihy", 3},
+        {"the axe at the Beast", reditelna, [](GameState& s) { s.carried[4] = 1; s.world[6] = 2; }, "pouzij",
+         "sekera", 3},
+        {"the grenade at the Beast", reditelna, [](GameState& s) { s.carried[8] = 1; s.world[13] = 3; },
+         "pouzij", "granat", 2},
+        {"the generator at the Beast", reditelna, [](GameState& s) { s.carried[10] = 1; s.world[15] = 4; },
+         "pouzij", "generator", 5},
+        {"the francium not carried at the Beast", reditelna, none, "pouzij", "francium", 5},
+        {"anything else at the Beast", reditelna, none, "zaklep", "", 5},
+        {"no to the Beast", tridaB, none, "ne", "", 3},
+        {"not gladly to the Beast", tridaB, none, "unknow_operation", "nerad", 3},
+        {"the excrement", wcHosi, none, "seber", "hovno", 5},
+        {"the excrement, examined", wcHosi, none, "prozkoumej", "hovno", 5},
+        {"anything but the rope while she climbs", chodba1_1, none, "inventar", "", 4},
+        {"the rope without the axe", chodba1_1, none, "presekni", "lano", 4},
+        {"the axe at the physics teacher", fyzika,
+         [](GameState& s) { s.world[15] = 2; s.carried[4] = 1; s.world[6] = 2; }, "pouzij", "sekera", 2},
+        {"sneaking away from the physics teacher", fyzika, [](GameState& s) { s.world[15] = 2; }, "j", "", 2},
+        {"the grenade's pin anywhere else", zastavka, [](GameState& s) { s.carried[8] = 1; s.world[13] = 3; },
+         "pouzij", "granat", 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameState state = at(c.where);
+        c.setup(state);
+        expectDeath(act, state, c.verb, c.noun, c.lines);
+        EXPECT_EQ(playWithKeys(state = [&] { GameState s = at(c.where); c.setup(s); return s; }(), c.verb, c.noun, 2)
+                      .size(),
+                  0u)
+            << "the death screen cleared the screen";
+        // The new game stands at the start: the rest of the turn neither moved
+        // it nor answered again.
+        EXPECT_EQ(state.label, "Zastavka");
+        EXPECT_EQ(state.position, zastavka.place.position);
+    }
+}
+
+}  // namespace
+}  // namespace qxb
