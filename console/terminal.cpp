@@ -289,7 +289,7 @@ void forgetShown()
 
 void ctrlBreak();
 
-// The window is smaller than the play area: one line asking for more room,
+// The window is smaller than the play area: a line asking for more room,
 // and nothing else until it is big enough (Ctrl+C and signals still work).
 void waitForRoom()
 {
@@ -301,7 +301,7 @@ void waitForRoom()
         std::snprintf(request, sizeof request, "Please enlarge the window to at least %dx%d (it is %dx%d).",
                       screenColumns, screenRows, columns, rows);
         werase(stdscr);
-        mvwaddnstr(stdscr, 0, 0, request, columns);
+        mvwaddstr(stdscr, 0, 0, request);  // wraps where the window is narrower still
         curs_set(0);
         t.shownCursor = -1;
         wrefresh(stdscr);
@@ -452,7 +452,7 @@ void ctrlBreak()
     t.escapePending = false;
     t.model.write("^C");
     t.model.lineEnd();
-    render();
+    if (bigEnough()) render();  // too small a window: end without waiting for room
     endProgram(255);
 }
 

@@ -340,7 +340,7 @@ void classroomARules(GameState& state, Command& command)
 }
 
 // Trida_B: the Beast asks over the loudspeaker whether the player likes
-// learning, and holds the door shut until it gets its answer.
+// learning, and holds the door shut until she gets her answer.
 void classroomBRules(GameState& state, Command& command)
 {
     auto& [verb, noun] = command;

@@ -266,8 +266,12 @@ TargetInfo examineTarget(const char* path)
     if (S_ISDIR(st.st_mode)) return {Target::directory, st.st_mode, 0};
     if (!S_ISREG(st.st_mode)) return {Target::special, st.st_mode, 0};
     // Root may write anything, so the write bits say what DOS called read-only.
-    const bool writable = (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 && ::access(path, W_OK) == 0;
-    return {writable ? Target::writableFile : Target::readOnlyFile, st.st_mode, 0};
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return {Target::readOnlyFile, st.st_mode, 0};
+    if (::access(path, W_OK) != 0) {
+        if (errno == EROFS) return {Target::unknown, st.st_mode, EROFS};  // the whole disk is read-only
+        return {Target::readOnlyFile, st.st_mode, 0};
+    }
+    return {Target::writableFile, st.st_mode, 0};
 }
 
 // The mode a newly created file would get.

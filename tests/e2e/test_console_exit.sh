@@ -14,8 +14,7 @@ ends()
 {
     e2e_expect_exit "$2"
     e2e_expect_cooked
-    e2e_assert_contains "$shell_line" "$1: the shell's screen"
-    e2e_assert_not_contains "Text colours 0-15" "$1: the demo's screen after the end"
+    [ "$(e2e_row 1)" = "$shell_line" ] || e2e_fail "$1: the shell's screen is not back: row 1 is \"$(e2e_row 1)\""
     e2e_log "$1 ok"
 }
 
@@ -29,6 +28,7 @@ start_demo()
 start_demo
 e2e_send_text "q"
 ends "q" 0
+e2e_assert_not_contains "Text colours 0-15" "the shell after q"
 e2e_assert_contains "  Goodbye from the console demo." "after q"
 [ "$(e2e_row 2)" = "  Goodbye from the console demo." ] || e2e_fail "farewell is not the line after the shell's: $(e2e_row 2)"
 
@@ -38,7 +38,8 @@ e2e_send_text "ab"
 e2e_wait_for "Key: [98] #2"
 e2e_send_keys C-c
 ends "Ctrl+C" 255
-e2e_assert_contains "^C" "after Ctrl+C"
+# What the program left on its screen stays, with ^C after the cursor.
+e2e_assert_contains "Key: [98] #2^C" "after Ctrl+C"
 
 # Ctrl+C typed during a delay ends the program at the next key read.
 start_demo
@@ -47,7 +48,9 @@ e2e_wait_for "Waiting 1.5 s..."
 e2e_send_text "xyz"
 e2e_send_keys C-c
 ends "Ctrl+C during a delay" 255
-e2e_assert_not_contains "Delay over" "after Ctrl+C during a delay"
+# The delay ran out, and the keys typed before the Ctrl+C never arrived.
+e2e_assert_contains "Delay over" "after Ctrl+C during a delay"
+e2e_assert_contains "Key: [100] #1^C" "after Ctrl+C during a delay"
 
 # The run-time error report, with the error's number as exit code.
 start_demo

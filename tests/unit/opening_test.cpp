@@ -26,6 +26,8 @@ namespace vc = qxb::vcon;
 
 const std::string title = "* * *  O P E R A T I O N   T A R V O S K  II  * * *";
 const std::string subtitle = "---  Pelvard     Droskel  ---";
+// The credit line is ours to word; its length (39, odd) is what matters.
+const std::string creditLine = "Zbastlila Ornavex Corporation roku 1996";
 constexpr int creditLength = 39;
 
 std::string spaces(std::size_t n) { return std::string(n, ' '); }
@@ -66,9 +68,7 @@ TEST_F(TitleScreen, TheTypedTextsEndInPlaceWithNoShadingLeft)
         EXPECT_NE(c, '\xaf') << "» left in column " << 21 + j;
         EXPECT_NE(c, '\xae') << "« left in column " << 21 + j;
     }
-    EXPECT_NE(credit[13 + creditLength / 2], ' ');
-    EXPECT_NE(credit[13], ' ');
-    EXPECT_NE(credit[13 + creditLength - 1], ' ');
+    EXPECT_EQ(credit.substr(13, creditLength), creditLine);
     for (int row : {8, 10, 22}) {
         const std::string line = vc::rowText(row);
         for (const char* shade : {"▒", "▓", "»", "«"})
@@ -116,9 +116,12 @@ TEST_F(TitleScreen, PlaysItsTonesInOrderAndOnTime)
         t += 90;
     }
     t += 800;
-    // The credit line's characters come in pairs from both ends; none of our
-    // pairs is two spaces, so every step sounds.
-    for (int step = 0; step < (creditLength + 1) / 2; ++step, t += 110) expected.push_back({250, t, 50});
+    // The credit line's characters come in pairs from both ends; a pair of
+    // two spaces (10 and 30 in ours) is silent.
+    ASSERT_EQ(creditLine.size(), static_cast<std::size_t>(creditLength));
+    for (int i = 1; i <= (creditLength + 1) / 2; ++i, t += 110)
+        if (creditLine[static_cast<std::size_t>(i - 1)] != ' ' || creditLine[static_cast<std::size_t>(creditLength - i)] != ' ')
+            expected.push_back({250, t, 50});
 
     const auto log = vc::toneLog();
     ASSERT_EQ(log.size(), expected.size());

@@ -63,19 +63,24 @@ const std::vector<std::string>& rebukeLines()
 
 // Gives a command through handleAction with `keys` keys for its waits and
 // checks that all of them were taken; gives the rows written from the top.
-std::vector<std::string> playWithKeys(GameState& state, std::string_view verb, std::string_view noun, int keys)
+std::vector<std::string> playKeys(GameState& state, std::string_view verb, std::string_view noun,
+                                  std::string_view keys)
 {
     freshConsole();
-    for (int i = 0; i < keys; ++i) vcon::typeKeys(" ", keyTime + static_cast<std::uint64_t>(i));
+    for (std::size_t i = 0; i < keys.size(); ++i) vcon::typeKeys(keys.substr(i, 1), keyTime + i);
     handleAction(state, verb, noun);
     EXPECT_EQ(vcon::keysLeft(), 0u) << verb << ' ' << noun;
     EXPECT_TRUE(vcon::cursorVisible()) << verb << ' ' << noun << ": cursor left hidden";
     return answerRows();
 }
 
+std::vector<std::string> playWithKeys(GameState& state, std::string_view verb, std::string_view noun, int keys)
+{
+    return playKeys(state, verb, noun, std::string(static_cast<std::size_t>(keys), ' '));
+}
+
 TEST(CommonCommands, AnEmptyCommandDoesNothingEvenWhereEveryCommandKills)
 {
-    GameState climbing = at(chodba1_1);
     GameState unpaid = at(unionShop);
     unpaid.world[1] = 2;
     unpaid.carried[1] = 1;
@@ -236,6 +241,7 @@ TEST(Walkman, ThreeMovesDrainTheBatteryAndTheFourthDestroysIt)
     }
     EXPECT_EQ(state.label, "Union_plac");
     EXPECT_EQ(playWithKeys(state, "z", "", 1), utf8Lines({walkmanLeakText[0], walkmanLeakText[1]}));
+    expectAnswerLayout(answerRows(), 2);
     EXPECT_EQ(state.world[18], 0);
     EXPECT_EQ(state.carried[6], 0);
     EXPECT_EQ(state.label, "Chodnik_Union");
@@ -281,7 +287,7 @@ TEST(Moving, UpAndDownChangeTheFloorFile)
     state.exits.set('d');
     EXPECT_TRUE(playWithKeys(state, "d", "", 0).empty());
     EXPECT_EQ(locationFile, "lokace2.tex");
-    EXPECT_EQ(state.label, "Chodba1_3");
+    EXPECT_EQ(state.label, "Chodba1_2");
 }
 
 // Every way the action rules kill, each reaching the death screen.
@@ -331,12 +337,11 @@ TEST(Deaths, EveryDeathOfTheActionRulesReachesTheDeathScreen)
         GameState state = at(c.where);
         c.setup(state);
         expectDeath(act, state, c.verb, c.noun, c.lines);
-        EXPECT_EQ(playWithKeys(state = [&] { GameState s = at(c.where); c.setup(s); return s; }(), c.verb, c.noun, 2)
-                      .size(),
-                  0u)
-            << "the death screen cleared the screen";
-        // The new game stands at the start: the rest of the turn neither moved
-        // it nor answered again.
+        // The rest of the turn neither walks the new game away nor answers
+        // again: the death screen's restart leaves a blank screen behind.
+        state = at(c.where);
+        c.setup(state);
+        EXPECT_TRUE(playKeys(state, c.verb, c.noun, " r").empty());
         EXPECT_EQ(state.label, "Zastavka");
         EXPECT_EQ(state.position, zastavka.place.position);
     }

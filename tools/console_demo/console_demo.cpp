@@ -131,8 +131,9 @@ void drawMainPage()
     con::write("] #" + std::to_string(keyCount));
     writeAt(1, resultRow, result);
     con::setTextColour(8);
-    writeAt(1, 25, "l line  n number  d delay  t tone  r redraw  c/p page  e error  z crash  q end");
+    writeAt(1, 25, "l n d t line number delay tone; r c p k b w redraw pages; e z error crash; q");
     con::setTextColour(7);
+    con::gotoXY(static_cast<int>(lastKey.size() + std::to_string(keyCount).size()) + 10, keyRow);
 }
 
 // A page of plain text, as a location description is, different from the
@@ -218,9 +219,32 @@ int main(int argc, char** argv)
         case 'd':
             drawMainPage();
             writeAt(1, resultRow, "Waiting 1.5 s...");
+            con::hideCursor();
             con::delay(1500);
+            con::showCursor();
             result = "Delay over";
             break;
+        case 'k':
+            // Delete line 3: the colour table moves up a row until the next key.
+            drawMainPage();
+            con::gotoXY(1, 3);
+            con::deleteLine();
+            continue;
+        case 'w': {
+            con::gotoXY(1, 19);
+            const unsigned char here = con::charAtCursor();
+            con::gotoXY(10, 19);
+            result = "At 1,19: " + std::to_string(here) + ", at 10,19: " + std::to_string(con::charAtCursor());
+            break;
+        }
+        case 'b':
+            // Clear in red: every cell red until the next key.
+            con::setBackground(4);
+            con::setTextColour(14);
+            con::clearScreen();
+            con::write("A red screen");
+            con::setBackground(0);
+            continue;
         case 't':
             con::toneOn(440);
             con::delay(200);

@@ -124,71 +124,76 @@ std::vector<std::string> wordsOf(const std::string& line)
     return words;
 }
 
+bool isLineWord(const std::string& line)
+{
+    return line.rfind("%line", 0) == 0 && (line.size() == 5 || line[5] == ' ');
+}
+
+// Checks one header line "%Label"; an empty label is the closing line.
+// Gives the label, "" for the closing line.
+std::optional<Fault> checkHeader(const SourceLine& line, const std::map<std::string, std::size_t>& labels,
+                                 std::string& label)
+{
+    label = line.bytes.substr(1);
+    if (label.empty()) return std::nullopt;
+    if (label.size() > maxWordLength) return Fault{line.number, "label longer than 31 characters"};
+    if (label.find(' ') != std::string::npos) return Fault{line.number, "label contains a space"};
+    if (labels.count(label) != 0) return Fault{line.number, "label '" + label + "' used twice"};
+    return std::nullopt;
+}
+
 std::optional<Fault> check(const std::vector<SourceLine>& lines)
 {
-    // The labels first, so the search's false headers can be told.
-    std::map<std::string, std::size_t> labels;
-    for (const SourceLine& line : lines) {
-        if (line.bytes.empty() || line.bytes[0] != '%') continue;
-        if (line.bytes.rfind("%line", 0) == 0 && (line.bytes.size() == 5 || line.bytes[5] == ' ')) continue;
-        const std::string label = line.bytes.substr(1);
-        if (label.empty()) continue;  // the closing line
-        if (label.size() > maxWordLength) return Fault{line.number, "label longer than 31 characters"};
-        if (label.find(' ') != std::string::npos) return Fault{line.number, "label contains a space"};
-    }
-
-    std::optional<std::string> section;  // the label of the open section
+    std::map<std::string, std::size_t> labels;  // label -> its header line
+    std::optional<std::string> section;         // the label of the open section
     std::size_t sectionStart = 0;
     Layout layout;
+    std::string lastWord;  // the last word the reader treated in this body
+
     for (const SourceLine& line : lines) {
         const std::vector<std::string> words = wordsOf(line.bytes);
-        const bool header = section.has_value() ? false : true;
-        if (!section) {
+        if (section) {
+            for (const std::string& w : words) {
+                if (w[0] != '%' && w.size() > maxWordLength)
+                    return Fault{line.number, "word longer than 31 characters"};
+                if (!layout.word(w))
+                    return Fault{line.number, "section '" + *section + "' longer than 16 display lines"};
+                lastWord = w;
+            }
+            // At the line end: a control word other than "%line" ends the body.
+            if (lastWord.empty() || lastWord[0] != '%' || lastWord == "%line ") continue;
+            section.reset();
+            if (line.bytes[0] != '%' || isLineWord(line.bytes)) continue;
+        } else {
             // Between sections: a header line, the closing line, or nothing.
             if (words.empty()) continue;
-            if (line.bytes[0] != '%') return Fault{line.number, "text outside a section (a header line \"%Label\" must come first)"};
-            const std::string label = line.bytes.substr(1);
-            if (label.empty()) continue;
-            if (label.rfind("line", 0) == 0 && (label.size() == 4 || label[4] == ' '))
-                return Fault{line.number, "\"%line\" outside a section"};
-            if (labels.count(label) != 0) return Fault{line.number, "label '" + label + "' used twice"};
-            labels.emplace(label, line.number);
-            section = label;
-            sectionStart = line.number;
-            layout = Layout{};
-            continue;
+            if (line.bytes[0] != '%' || isLineWord(line.bytes))
+                return Fault{line.number, "text outside a section (a header line \"%Label\" must come first)"};
         }
-        (void)header;
-
-        for (const std::string& w : words) {
-            if (w.size() > maxWordLength) return Fault{line.number, "word longer than 31 characters"};
-            if (!layout.word(w)) return Fault{line.number, "section '" + *section + "' longer than 16 display lines"};
-        }
-        // A "%" anywhere starts a label for the reader's search.
-        for (std::size_t at = line.bytes.find('%'); at != std::string::npos; at = line.bytes.find('%', at + 1)) {
-            const auto found = labels.find(line.bytes.substr(at + 1));
-            if (found != labels.end() && found->second > line.number)
-                return Fault{line.number, "'%' here would be taken for the header of section '" + found->first + "'"};
-        }
-        if (!words.empty() && words.back()[0] == '%' && words.back() != "%line ") {
-            // This line closes the section; a header line opens the next one.
-            section.reset();
-            const std::string label = line.bytes.substr(1);
-            if (line.bytes[0] == '%' && !label.empty() && label.find(' ') == std::string::npos) {
-                if (labels.count(label) != 0 && labels[label] != line.number)
-                    return Fault{line.number, "label '" + label + "' used twice"};
-                labels[label] = line.number;
-                section = label;
-                sectionStart = line.number;
-                layout = Layout{};
-            }
-        }
+        std::string label;
+        if (std::optional<Fault> fault = checkHeader(line, labels, label)) return fault;
+        if (label.empty()) continue;
+        labels.emplace(label, line.number);
+        section = label;
+        sectionStart = line.number;
+        layout = Layout{};
+        lastWord.clear();
     }
     if (section) {
         std::ostringstream message;
         message << "section '" << *section << "' (line " << sectionStart
-                << ") is not closed: the last section needs a closing line \"%\"";
+                << ") is not closed: a line that begins with \"%\" must follow it";
         return Fault{lines.empty() ? 1 : lines.back().number, message.str()};
+    }
+
+    // The reader's search takes every "%" for the start of a label that runs
+    // to the line end: one that spells a later header would be found first.
+    for (const SourceLine& line : lines) {
+        for (std::size_t at = line.bytes.find('%'); at != std::string::npos; at = line.bytes.find('%', at + 1)) {
+            const auto found = labels.find(line.bytes.substr(at + 1));
+            if (found != labels.end() && (found->second > line.number || (found->second == line.number && at > 0)))
+                return Fault{line.number, "'%' here would be taken for the header of section '" + found->first + "'"};
+        }
     }
     return std::nullopt;
 }

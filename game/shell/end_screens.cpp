@@ -1,0 +1,289 @@
+// The two ends of a game: the death screen with its menu (quit, restart,
+// load) and the farewell, and the victory screen.
+#include <cstdio>
+#include <string_view>
+
+#include "console/console.h"
+#include "game/saves/saves.h"
+#include "game/shell/shell.h"
+#include "game/world/world.h"
+#include "textfiles/cptext.h"
+
+namespace qxb {
+namespace {
+
+namespace key = console::key;
+
+// Colours by number.
+constexpr int black = 0;
+constexpr int blue = 1;
+constexpr int green = 2;
+constexpr int cyan = 3;
+constexpr int red = 4;
+constexpr int magenta = 5;
+constexpr int lightCyan = 11;
+constexpr int lightRed = 12;
+constexpr int yellow = 14;
+constexpr int white = 15;
+constexpr int blinkingBrown = 134;  // brown (6) with the blink attribute
+
+// The framed page of both end screens.
+constexpr int frameCentreColumn = 40;
+constexpr int frameCentreRow = 13;
+constexpr int frameAcross = 39;
+constexpr int frameDown = 12;
+
+void pageFrame() { expandFrame(frameCentreColumn, frameCentreRow, frameAcross, frameDown); }
+
+void writeAt(int column, int row, std::string_view text)
+{
+    console::gotoXY(column, row);
+    console::write(text);
+}
+
+// The number in decimal, without leading spaces or zeros.
+void writeNumber(unsigned number)
+{
+    char digits[8];
+    const int length = std::snprintf(digits, sizeof digits, "%u", number);
+    console::write(std::string_view(digits, static_cast<std::size_t>(length)));
+}
+
+void tone(unsigned hertz, unsigned milliseconds)
+{
+    console::toneOn(hertz);
+    console::delay(milliseconds);
+    console::toneOff();
+}
+
+// The death screen's menu: the rows of its three choices and the bar that
+// marks one of them (columns 28 to 51 of its row).
+constexpr int quitRow = 18;
+constexpr int restartRow = 19;
+constexpr int loadRow = 20;
+constexpr int barColumn = 28;
+constexpr int barWidth = 24;
+
+// Writes the characters of the bar's cells again in the current colours.
+void repaintBar(int row)
+{
+    char cells[barWidth];
+    for (int i = 0; i < barWidth; ++i) {
+        console::gotoXY(barColumn + i, row);
+        cells[i] = static_cast<char>(console::charAtCursor());
+    }
+    writeAt(barColumn, row, std::string_view(cells, barWidth));
+}
+
+void drawBar(int row)
+{
+    console::setTextColour(yellow);
+    console::setBackground(blue);
+    repaintBar(row);
+    console::setTextColour(lightCyan);
+    console::setBackground(cyan);
+}
+
+char upperCase(unsigned char c) { return static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c); }
+
+// Lets the player pick with the arrows and Enter, or by letter; gives 'Q',
+// 'R' or 'L'.
+char menuChoice()
+{
+    int row = loadRow;
+    for (;;) {
+        console::hideCursor();
+        drawBar(row);
+        char choice = upperCase(console::readKey());
+        if (choice == static_cast<char>(key::extended)) {
+            const unsigned char code = console::readKey();
+            repaintBar(row);  // in light cyan on cyan: the bar goes
+            if (code == key::up) --row;
+            if (code == key::down) ++row;
+            if (row < quitRow) row = loadRow;
+            if (row > loadRow) row = quitRow;
+            choice = 0;  // an extended key never chooses, whatever its code
+        } else if (choice == static_cast<char>(key::enter)) {
+            choice = row == quitRow ? 'Q' : row == restartRow ? 'R' : 'L';
+        }
+        console::showCursor();
+        console::setTextColour(white);
+        console::setBackground(black);
+        if (choice == 'Q' || choice == 'R' || choice == 'L') return choice;
+    }
+}
+
+// The farewell after the quit choice; the program ends with exit code 0.
+[[noreturn]] void farewell()
+{
+    console::hideCursor();
+    console::setBackground(cyan);
+    console::setTextColour(magenta);
+    console::clearScreen();
+    pageFrame();
+
+    constexpr int bandColumn = 21;
+    constexpr std::string_view bandBlank = "                                        ";  // 40 spaces
+    console::setBackground(red);
+    console::setTextColour(cyan);
+    writeAt(bandColumn, 7, bandBlank);
+    writeAt(bandColumn, 8, "    G O O D   B Y E,   B A S T A R D    ");
+    writeAt(bandColumn, 9, bandBlank);
+    console::setTextColour(green);
+    writeAt(bandColumn, 10, "          Hasta la vista, baby          ");
+    writeAt(bandColumn, 11, bandBlank);
+
+    console::setBackground(cyan);
+    console::setTextColour(lightRed);
+    writeAt(10, 15, "You leave the Gymnasium under the tyrany of a stupid tarvosk?");
+    writeAt(25, 16, "So you don't want to be a hero?");
+    writeAt(31, 17, "You go out so soon?");
+    console::setTextColour(red);
+    writeAt(34, 18, "You're a rat!");
+
+    waitKey();
+    console::setTextColour(white);
+    console::setBackground(black);
+    console::showCursor();
+    console::clearScreen();
+    console::write("  Thank you for playing Operation Tarvosk II.");
+    console::lineEnd();
+    console::write("  Welcome to DOS and come back later.");
+    console::lineEnd();
+    console::endProgram(0);
+}
+
+// The victory screen's banner and posts.
+constexpr std::string_view banner = "----C-O-N-G-R-A-T-U-L-A-T-I-O-N-#";
+// The banner has 33 characters; the blank that wipes it has 34 and takes one
+// cell more (on the rising rows, the right post's).
+constexpr std::string_view bannerBlank = "                                  ";
+static_assert(banner.size() == 33 && bannerBlank.size() == 34);
+constexpr int postLeft = 38;
+constexpr int postRight = 71;
+constexpr int bannerRow = 5;
+constexpr int landingColumn = 21;
+constexpr int lastRow = 26;    // one below the screen: only the tone sounds there
+constexpr int skippedRow = 24; // left empty by the posts; nothing is drawn there
+constexpr char post = cpChar<"│">();
+constexpr char face = '\x02';  // the filled face of the PC character set
+
+bool drawnRow(int row) { return row != lastRow && row != skippedRow; }
+
+}  // namespace
+
+void deathScreen(GameState& state)
+{
+    console::hideCursor();
+    console::setTextColour(red);
+    console::setBackground(cyan);
+    console::clearScreen();
+    pageFrame();
+
+    console::setTextColour(yellow);
+    writeAt(29, 7, "*   YOU  HAVE  DIED   *");
+    writeAt(31, 9, "-   Chcípl  jsi   -"_cp);
+    console::setTextColour(magenta);
+    writeAt(22, 12, "Your score is ");
+    writeNumber(state.score);
+    console::write(" points of 255 possible");
+    console::setTextColour(lightCyan);
+    writeAt(15, 16, "What do you want (čtó ty chóčeš): "_cp);
+    writeAt(30, quitRow, "'Q' - quit to DOS");
+    writeAt(30, restartRow, "'R' - restart game");
+    writeAt(30, loadRow, "'L' - load save game");
+
+    // The game is reset before the choice; the score above is the one at death.
+    newGame(state);
+
+    switch (menuChoice()) {
+    case 'Q':
+        farewell();
+    case 'R':
+        newGame(state);
+        break;
+    default:
+        // A cancelled or refused load leaves the fresh game: it restarts.
+        loadGame(state, state.label);
+        break;
+    }
+    console::clearScreen();
+}
+
+void victoryScreen(std::uint8_t score)
+{
+    console::hideCursor();
+    locationFile = "story.tex";
+    console::setBackground(blue);
+    console::clearScreen();
+    for (std::string_view page : {"Victory_1", "Victory_2", "Victory_3"}) {
+        showSection(page);
+        waitKey();
+    }
+
+    console::setBackground(blue);
+    console::clearScreen();
+    console::setTextColour(white);
+    pageFrame();
+
+    console::setTextColour(yellow);
+    writeAt(22, bannerRow, "__________________________________________________");
+    for (int row = 6; row <= console::screenRows; ++row) {
+        if (row == skippedRow) continue;
+        console::gotoXY(postLeft, row);
+        console::writeChar(post);
+        console::gotoXY(postRight, row);
+        console::writeChar(post);
+    }
+
+    console::delay(500);
+    console::setTextColour(magenta);
+    // The banner rises from below the screen to row 5...
+    for (int row = lastRow; row >= bannerRow; --row) {
+        if (drawnRow(row)) writeAt(postLeft, row, banner);
+        tone(static_cast<unsigned>(30 * row + 80), 200);
+        if (drawnRow(row)) writeAt(postLeft, row, bannerBlank);
+    }
+    // ...and slides left along it, wiping out the underscores.
+    for (int column = postLeft; column >= landingColumn; --column) {
+        writeAt(column, bannerRow, banner);
+        tone(250, 125);
+        writeAt(column, bannerRow, bannerBlank);
+    }
+    writeAt(landingColumn, bannerRow, " ----C-O-N-G-R-A-T-U-L-A-T-I-O-N-#");
+
+    // A face falls from the banner's end to the bottom.
+    for (int row = bannerRow; row <= lastRow; ++row) {
+        if (drawnRow(row)) {
+            console::gotoXY(landingColumn, row);
+            console::writeChar(face);
+        }
+        tone(static_cast<unsigned>(40 * row + 80), 200);
+        if (drawnRow(row)) {
+            console::gotoXY(landingColumn, row);
+            console::writeChar(' ');
+        }
+    }
+
+    console::setTextColour(blinkingBrown);
+    writeAt(21, bannerRow, "***");
+    writeAt(55, bannerRow, "***");
+    console::setTextColour(magenta);
+    writeAt(24, bannerRow, "  C O N G R A T U L A T I O N  ");
+    console::setTextColour(lightRed);
+    writeAt(20, 10, "* You have won Operation Tarvosk  II *");
+    writeAt(20, 11, "  -   from  Ornavex Corporation   -  ");
+    console::setTextColour(green);
+    writeAt(19, 14, "Your score is  ");
+    writeNumber(score);
+    console::write(" points of 255 possible");
+    console::setTextColour(cyan);
+    writeAt(31, 22, "Good bye, bastard");
+
+    waitKey();
+    console::setBackground(black);
+    console::setTextColour(white);
+    console::showCursor();
+}
+
+}  // namespace qxb

@@ -1,0 +1,564 @@
+// The save and load dialogs and their files: the 547-byte record, the
+// overwrite question, the listing, refused files and failed saves.
+#include <fcntl.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "console/console.h"
+#include "console/virtual_console.h"
+#include "filesys/filesys.h"
+#include "game/saves/saves.h"
+#include "game/shell/game_state.h"
+#include "game/world/world.h"
+#include "textfiles/cptext.h"
+
+namespace qxb {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string successText = "Proces byl úspěšně ukončen";
+const std::string cancelText = "      Proces byl zrušen";
+const std::string saveFailed = "Hru se uložit nepodařilo!";
+const std::string loadFailed = "Tuhle hru nahrát nejde!";
+
+std::string fileBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void writeBytes(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::set<std::string> entriesOf(const fs::path& directory)
+{
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(directory)) names.insert(entry.path().filename().string());
+    return names;
+}
+
+// A game in progress on the second floor with every field telling.
+GameState gameOnSecondFloor()
+{
+    GameState state;
+    state.position = {.row = 6, .column = 3, .floor = 3};
+    state.label = "Chodba2_3";
+    state.score = 201;
+    for (std::size_t i = 0; i < carriedCount; ++i) state.carried[i] = static_cast<std::uint8_t>(i % 2);
+    for (std::size_t i = 0; i < worldCount; ++i) state.world[i] = static_cast<std::uint8_t>(1 + i % 2);
+    state.world[15] = 4;
+    state.world[18] = 5;
+    state.shownLabel = "Chodba2_3";
+    locationFile = "lokace3.tex";
+    return state;
+}
+
+// A record laid out by hand as the DOS game writes it, with junk behind
+// both texts (a reader ignores it): the playground, carrying the fanta.
+std::string handMadeRecord()
+{
+    std::string record(547, '\0');
+    auto text = [&](std::size_t at, std::string_view value) {
+        record[at] = static_cast<char>(value.size());
+        std::fill(record.begin() + static_cast<long>(at) + 1, record.begin() + static_cast<long>(at) + 256, 'Z');
+        record.replace(at + 1, value.size(), value);
+    };
+    text(0, "Hriste");
+    text(256, "lokace10.tex");
+    record[512] = 1;  // row
+    record[513] = 4;  // column
+    record[514] = 10; // floor
+    for (int i = 0; i < 12; ++i) record[515 + i] = 0;
+    record[515 + 1] = 1;  // the fanta
+    for (int i = 0; i < 19; ++i) record[527 + i] = 1;
+    record[527 + 0] = 2;  // money taken
+    record[527 + 1] = 3;  // fanta paid
+    record[527 + 2] = 2;  // padlock broken
+    record[546] = 15;
+    return record;
+}
+
+// The persistent half of the state, for comparing before and after.
+struct Persistent {
+    Position position;
+    std::array<std::uint8_t, worldCount> world;
+    std::array<std::uint8_t, carriedCount> carried;
+    std::uint8_t score;
+    std::string label;
+    std::string file;
+    std::string shownLabel;
+    bool operator==(const Persistent&) const = default;
+};
+
+Persistent persistentOf(const GameState& s)
+{
+    return {s.position, s.world, s.carried, s.score, std::string(s.label.view()), std::string(locationFile.view()),
+            std::string(s.shownLabel.view())};
+}
+
+// Each test runs in a fresh directory of its own, so saves never litter
+// the tree, on a fresh virtual console.
+class SavesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        home_ = fs::current_path();
+        char pattern[] = "/tmp/qxb-saves-test-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+        fs::current_path(dir_);
+        vcon::reset();
+        console::start(CodePage::cp852);
+    }
+    void TearDown() override
+    {
+        fs::current_path(home_);
+        for (const auto& m : mounts_) ::umount2(m.c_str(), MNT_DETACH);
+        std::error_code ignored;
+        fs::remove_all(dir_, ignored);
+    }
+
+    // The world's grid is needed to accept any record.
+    static bool gridKnown() { return gridLabel({.row = 4, .column = 1, .floor = 10}) == "Zastavka"; }
+
+    void save(GameState& state, std::string_view typed, std::string_view answerKeys = "")
+    {
+        vcon::typeLine(typed);
+        vcon::typeKeys(answerKeys);
+        vcon::typeKey(' ');  // the closing key wait
+        saveGame(state, state.label);
+    }
+    void load(GameState& state, std::string_view typed)
+    {
+        vcon::typeLine(typed);
+        vcon::typeKey(' ');
+        loadGame(state, state.label);
+    }
+
+    // A tmpfs of our own in a private mount namespace, where root's writes
+    // can really fail; false when this machine does not allow it.
+    bool mountScratch(const fs::path& at, const char* options)
+    {
+        fs::create_directory(at);
+        static bool privateNamespace = ::unshare(CLONE_NEWNS) == 0 &&
+                                       ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+        if (!privateNamespace || ::mount("tmpfs", at.c_str(), "tmpfs", 0, options) != 0) return false;
+        mounts_.push_back(fs::absolute(at).string());
+        return true;
+    }
+
+    fs::path home_;
+    fs::path dir_;
+    std::vector<std::string> mounts_;
+};
+
+TEST(CompleteSaveName, CutsAfterTheFirstDotOrAddsOne)
+{
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"hra", "hra.sav"}, {"HRA.TXT", "HRA.sav"}, {"a.b.c", "a.sav"},      {"hra.", "hra.sav"},
+        {".x", ".sav"},     {"..\\hra", ".sav"},    {"dir\\hra", "dir\\hra.sav"},
+    };
+    for (const auto& [typed, expected] : cases) EXPECT_EQ(completeSaveName(typed), expected) << typed;
+    // A name as long as a text can be keeps its extension.
+    EXPECT_EQ(completeSaveName(std::string(255, 'x')).view().substr(251), ".sav");
+}
+
+TEST_F(SavesTest, RecordHasItsFieldsAtTheirOffsets)
+{
+    GameState state = gameOnSecondFloor();
+    state.label = "Chodba2_3";
+    save(state, "hra");
+
+    EXPECT_EQ(vcon::regionText(34, 4, 11), "* S A V E *");
+    EXPECT_EQ(vcon::regionText(10, 8, 15), "Název souboru: ");
+    EXPECT_EQ(vcon::regionText(25, 15, 26), successText);
+    const std::string r = fileBytes("hra.sav");
+    ASSERT_EQ(r.size(), 547u);
+    EXPECT_EQ(r[0], 9);
+    EXPECT_EQ(r.substr(1, 9), "Chodba2_3");
+    EXPECT_EQ(r.substr(10, 246), std::string(246, '\0'));
+    EXPECT_EQ(r[256], 11);
+    EXPECT_EQ(r.substr(257, 11), "lokace3.tex");
+    EXPECT_EQ(r.substr(268, 244), std::string(244, '\0'));
+    EXPECT_EQ(r.substr(512, 3), std::string("\x06\x03\x03", 3));
+    for (std::size_t i = 0; i < carriedCount; ++i) EXPECT_EQ(r[515 + i], state.carried[i]) << "carried " << i;
+    for (std::size_t i = 0; i < worldCount; ++i) EXPECT_EQ(r[527 + i], state.world[i]) << "world " << i;
+    EXPECT_EQ(static_cast<unsigned char>(r[546]), 201);
+}
+
+TEST_F(SavesTest, SaveUsesTheLabelItIsGiven)
+{
+    GameState state = gameOnSecondFloor();
+    vcon::typeLine("hra");
+    vcon::typeKey(' ');
+    saveGame(state, "Chodba2_2");
+    EXPECT_EQ(fileBytes("hra.sav").substr(0, 10), std::string("\x09") + "Chodba2_2");
+}
+
+TEST_F(SavesTest, HandMadeRecordOfTheOriginalLoads)
+{
+    if (!gridKnown()) GTEST_SKIP() << "the world's grid is not there yet";
+    // A longer file is read from its first 547 bytes.
+    writeBytes("orig.sav", handMadeRecord() + std::string(40, '\x07'));
+    GameState state = gameOnSecondFloor();
+    load(state, "ORIG");  // completes to ORIG.sav, found without regard to case
+
+    EXPECT_EQ(vcon::regionText(34, 4, 11), "* L O A D *");
+    EXPECT_EQ(vcon::regionText(10, 6, 16), "Possible files: ");
+    EXPECT_EQ(vcon::regionText(12, 7, 8), "orig.sav");
+    EXPECT_EQ(vcon::regionText(10, 15, 15), "Název souboru: ");
+    EXPECT_EQ(vcon::regionText(25, 18, 26), successText);
+    EXPECT_EQ(state.label, "Hriste");
+    EXPECT_EQ(locationFile, "lokace10.tex");
+    EXPECT_EQ(state.position, (Position{.row = 1, .column = 4, .floor = 10}));
+    EXPECT_EQ(state.carried, (std::array<std::uint8_t, 12>{0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(state.world, (std::array<std::uint8_t, 19>{2, 3, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(state.score, 15);
+    EXPECT_EQ(state.shownLabel, "Chodba2_3");  // not part of a save
+}
+
+TEST_F(SavesTest, SavedGameLoadsBackAsItWas)
+{
+    if (!gridKnown()) GTEST_SKIP() << "the world's grid is not there yet";
+    GameState saved = gameOnSecondFloor();
+    save(saved, "hra");
+    const Persistent expected = persistentOf(saved);
+
+    GameState other;
+    other.position = {.row = 4, .column = 1, .floor = 10};
+    other.label = "Zastavka";
+    other.shownLabel = "Chodba2_3";
+    locationFile = "lokace10.tex";
+    load(other, "hra");
+    EXPECT_EQ(persistentOf(other), expected);
+}
+
+TEST_F(SavesTest, OnlyNRefusesToOverwrite)
+{
+    struct Case {
+        std::string keys;
+        char shown;
+        bool overwrites;
+    };
+    const Case cases[] = {
+        {"n", 'N', false}, {"N", 'N', false}, {"y", 'Y', true},       {"j", 'J', true},
+        {"\r", '\r', true}, {"\x1b", '\x1b', true}, {std::string("\0\x51", 2), '\0', true},  // Page Down
+    };
+    for (const Case& c : cases) {
+        vcon::reset();
+        console::start(CodePage::cp852);
+        writeBytes("hra.sav", "earlier");
+        GameState state = gameOnSecondFloor();
+        vcon::typeLine("hra");
+        vcon::typeKeys(c.keys);
+        if (c.keys.size() == 1) vcon::typeKey(' ');  // an extended key's second code closes the dialog
+        saveGame(state, state.label);
+
+        const std::string question = "File hra.sav already exist. Overwrite ('N'-->No)? ";
+        EXPECT_EQ(vcon::regionText(10, 10, question.size()), question) << int(c.keys[0]);
+        EXPECT_EQ(vcon::cell(10 + static_cast<int>(question.size()), 10).ch, static_cast<unsigned char>(c.shown));
+        EXPECT_EQ(vcon::keysLeft(), 0u);
+        EXPECT_EQ(fileBytes("hra.sav").size(), c.overwrites ? 547u : 7u) << int(c.keys[0]);
+        EXPECT_EQ(vcon::regionText(25, 15, 26), c.overwrites ? successText : cancelText);
+    }
+}
+
+TEST_F(SavesTest, EmptyNameCancelsBothDialogs)
+{
+    GameState state = gameOnSecondFloor();
+    const Persistent before = persistentOf(state);
+    save(state, "");
+    EXPECT_EQ(vcon::regionText(25, 15, 23), cancelText);
+    load(state, "");
+    EXPECT_EQ(vcon::regionText(25, 18, 23), cancelText);
+    EXPECT_TRUE(entriesOf(".").empty());
+    EXPECT_EQ(persistentOf(state), before);
+}
+
+TEST_F(SavesTest, MissingFileOnlyCancels)
+{
+    GameState state = gameOnSecondFloor();
+    const Persistent before = persistentOf(state);
+    load(state, "nikde");
+    EXPECT_EQ(vcon::regionText(25, 18, 23), cancelText);
+    EXPECT_EQ(vcon::rowText(20), "");
+    EXPECT_EQ(persistentOf(state), before);
+}
+
+// Every record that does not describe a place of this game is refused and
+// the game stays exactly as it was; the edge values that real saves hold
+// load.
+TEST_F(SavesTest, MalformedRecordsAreRefusedAndChangeNothing)
+{
+    if (!gridKnown()) GTEST_SKIP() << "the world's grid is not there yet";
+    auto with = [](const std::function<void(std::string&)>& change) {
+        std::string r = handMadeRecord();
+        change(r);
+        return r;
+    };
+    auto text = [](std::string& r, std::size_t at, std::string_view value) {
+        r[at] = static_cast<char>(value.size());
+        r.replace(at + 1, value.size(), value);
+    };
+    auto place = [&](std::string_view label, int row, int column, int floor, std::string_view file) {
+        return with([=](std::string& r) {
+            text(r, 0, label);
+            text(r, 256, file);
+            r[512] = static_cast<char>(row);
+            r[513] = static_cast<char>(column);
+            r[514] = static_cast<char>(floor);
+        });
+    };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"empty file", "", false},
+        {"one byte short", handMadeRecord().substr(0, 546), false},
+        {"unknown file", place("Hriste", 1, 4, 10, "lokace4.tex"), false},
+        {"story file", place("Hriste", 1, 4, 10, "story.tex"), false},
+        {"path outside", place("Hriste", 1, 4, 10, "../lokace10.tex"), false},
+        {"file of another floor", place("Hriste", 1, 4, 10, "lokace1.tex"), false},
+        {"no such floor", place("Hriste", 1, 4, 4, "lokace10.tex"), false},
+        {"empty label", place("", 1, 4, 10, "lokace10.tex"), false},
+        {"label of no cell", place("Nikde", 1, 4, 10, "lokace10.tex"), false},
+        {"label of another floor", place("Sklad", 4, 3, 10, "lokace10.tex"), false},
+        {"Victory", place("Victory", 1, 4, 10, "lokace10.tex"), false},
+        {"Beh off the street", place("Beh", 4, 3, 1, "lokace1.tex"), false},
+        {"Beh away from the playground", place("Beh", 4, 1, 10, "lokace10.tex"), false},
+        {"label of another cell", place("Union", 4, 1, 10, "lokace10.tex"), false},
+        {"row 0", place("Hriste", 0, 4, 10, "lokace10.tex"), false},
+        {"row 9", place("Hriste", 9, 4, 10, "lokace10.tex"), false},
+        {"column 8", place("Hriste", 1, 8, 10, "lokace10.tex"), false},
+        {"cell without a label", place("Hriste", 1, 1, 10, "lokace10.tex"), false},
+        {"carried 2", with([](std::string& r) { r[515 + 4] = 2; }), false},
+        {"carried 255", with([](std::string& r) { r[515 + 11] = static_cast<char>(255); }), false},
+        {"world 0", with([](std::string& r) { r[527 + 0] = 0; }), false},
+        {"world[1] 4", with([](std::string& r) { r[527 + 1] = 4; }), false},
+        {"world[15] 5", with([](std::string& r) { r[527 + 15] = 5; }), false},
+        {"world[18] 6", with([](std::string& r) { r[527 + 18] = 6; }), false},
+        {"Beh on the playground", place("Beh", 1, 4, 10, "lokace10.tex"), true},
+        {"Salina", place("Salina", 5, 1, 10, "lokace10.tex"), true},
+        {"floor 0", place("Sklad", 4, 3, 0, "lokace0.tex"), true},
+        {"floor 2", place("Chodba1_7", 7, 7, 2, "lokace2.tex"), true},
+        {"walkman lost", with([](std::string& r) { r[527 + 18] = 0; }), true},
+        {"generator taken", with([](std::string& r) { r[527 + 15] = 4; }), true},
+        {"score 255", with([](std::string& r) { r[546] = static_cast<char>(255); }), true},
+    };
+    for (const Case& c : cases) {
+        vcon::reset();
+        console::start(CodePage::cp852);
+        writeBytes("f.sav", c.bytes);
+        GameState state = gameOnSecondFloor();
+        const Persistent before = persistentOf(state);
+        load(state, "f");
+        if (c.loads) {
+            EXPECT_EQ(vcon::regionText(25, 18, 26), successText) << c.what;
+            EXPECT_NE(persistentOf(state), before) << c.what;
+        } else {
+            EXPECT_EQ(vcon::regionText(25, 18, 23), loadFailed) << c.what;
+            EXPECT_NE(vcon::rowText(20), "") << c.what << ": no reason given";
+            EXPECT_EQ(vcon::regionText(10, 21, 38), "Ve hře se nic nezměnilo, hraje se dál.") << c.what;
+            EXPECT_EQ(persistentOf(state), before) << c.what;
+        }
+    }
+}
+
+TEST_F(SavesTest, UnreadableThingsUnderTheNameAreRefused)
+{
+    fs::create_directory("adresar.sav");
+    ASSERT_EQ(::mkfifo("roura.sav", 0644), 0);  // would hang a blocking open
+    for (std::string_view name : {"adresar", "roura"}) {
+        vcon::reset();
+        console::start(CodePage::cp852);
+        GameState state = gameOnSecondFloor();
+        const Persistent before = persistentOf(state);
+        load(state, name);
+        EXPECT_EQ(vcon::regionText(25, 18, 23), loadFailed) << name;
+        EXPECT_EQ(persistentOf(state), before) << name;
+    }
+}
+
+TEST_F(SavesTest, ListingShowsSaveFilesInDirectoryOrder)
+{
+    for (const char* name : {"a.sav", "B.SAV", "c.Sav", "x.txt", "savsav"}) writeBytes(name, "x");
+    fs::create_directory("dir.sav");
+    for (int i = 0; i < 28; ++i) writeBytes("f" + std::to_string(i) + ".sav", "x");
+    const std::vector<fsys::DirEntry> entries = fsys::listByExtension(".sav");
+    ASSERT_EQ(entries.size(), 32u);
+
+    GameState state = gameOnSecondFloor();
+    load(state, "");
+    const std::string screen = vcon::screenText();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const std::string& name = entries[i].name;
+        if (i >= 30) {
+            EXPECT_EQ(screen.find(name + " "), std::string::npos) << name << " is past the 30th slot";
+            continue;
+        }
+        const int column = 12 + 15 * static_cast<int>(i / 6);
+        const int row = 7 + static_cast<int>(i % 6);
+        const std::string shown = vcon::regionText(column, row, std::min<int>(name.size(), 81 - column));
+        if (entries[i].isDirectory)
+            EXPECT_EQ(shown, "") << "slot " << i << " of the directory stays blank";
+        else
+            EXPECT_EQ(shown, name.substr(0, 81 - column)) << "slot " << i;
+    }
+    EXPECT_EQ(screen.find("x.txt"), std::string::npos);
+    EXPECT_EQ(screen.find("savsav"), std::string::npos);
+    EXPECT_EQ(vcon::cell(12, 7).foreground, 3);
+}
+
+TEST_F(SavesTest, EmptyDirectoryGivesAnEmptyListing)
+{
+    GameState state = gameOnSecondFloor();
+    load(state, "");
+    for (int row = 7; row <= 12; ++row) EXPECT_EQ(vcon::regionText(5, row, 71), "") << row;
+    EXPECT_EQ(vcon::regionText(10, 15, 15), "Název souboru: ");
+}
+
+// A save that cannot be written says why, keeps the earlier file of that
+// name, leaves no temporary file, and the game goes on.
+struct FailedSave {
+    const char* what;
+    std::string typed;
+    std::string reason;
+};
+
+void expectFailedSave(const FailedSave& c)
+{
+    EXPECT_EQ(vcon::regionText(25, 15, 25), saveFailed) << c.what;
+    EXPECT_EQ(vcon::rowText(17).substr(9), c.reason) << c.what;
+    EXPECT_EQ(vcon::regionText(10, 18, 45), "Nic se neztratilo a hraje se dál, ty nešiko.") << c.what;
+    EXPECT_EQ(vcon::keysLeft(), 0u) << c.what;
+}
+
+TEST_F(SavesTest, FailedSavesSayWhyAndTheGameGoesOn)
+{
+    fs::create_directory("hra.sav");
+    writeBytes("stara.sav", "earlier");
+    ::chmod("stara.sav", 0444);
+    const FailedSave cases[] = {
+        {"no such directory", "nikde\\hra", "Takový adresář neexistuje, ty trubko."},
+        {"name of a directory", "hra", "Tohle jméno patří adresáři, ne souboru, ty popleto."},
+        {"read-only file", "stara", "Ten soubor je jen pro čtení, přepsat ho nesmíš."},
+        {"directory no one may write", "/sys/hra", "Přístup odepřen: sem ti sahat nedovolí, ty pako."},
+        {"star in the name", "h*a", "Tohle není pořádné jméno souboru, ty analfabete."},
+        {"letter outside ASCII", std::string("hr\xA0\x87", 4), "Tohle není pořádné jméno souboru, ty analfabete."},
+    };
+    for (const FailedSave& c : cases) {
+        vcon::reset();
+        console::start(CodePage::cp852);
+        GameState state = gameOnSecondFloor();
+        const Persistent before = persistentOf(state);
+        save(state, c.typed);
+        expectFailedSave(c);
+        EXPECT_EQ(vcon::rowText(10), "") << c.what << ": no overwrite question";
+        EXPECT_EQ(persistentOf(state), before);
+    }
+    EXPECT_EQ(fileBytes("stara.sav"), "earlier");
+    EXPECT_EQ(entriesOf("."), (std::set<std::string>{"hra.sav", "stara.sav"}));
+}
+
+TEST_F(SavesTest, FileTooLargeForTheDiskKeepsTheEarlierSave)
+{
+    GameState state = gameOnSecondFloor();
+    save(state, "hra");
+    const std::string earlier = fileBytes("hra.sav");
+    ASSERT_EQ(earlier.size(), 547u);
+
+    // The temporary file may not grow past 100 bytes: its write fails half way.
+    struct rlimit old {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldSignal = ::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 100;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    vcon::reset();
+    console::start(CodePage::cp852);
+    state.score = 7;
+    save(state, "hra", "y");
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    ::signal(SIGXFSZ, oldSignal);
+
+    expectFailedSave({"file too large", "hra", "Disk je plný až po okraj, tvoje hra se tam nevejde."});
+    EXPECT_EQ(fileBytes("hra.sav"), earlier);
+    EXPECT_EQ(entriesOf("."), std::set<std::string>{"hra.sav"});
+}
+
+TEST_F(SavesTest, FullDiskKeepsTheEarlierSave)
+{
+    // One page of room: the earlier save fits, its replacement does not.
+    if (!mountScratch("plny", "size=4k")) GTEST_SKIP() << "no private tmpfs here";
+    GameState state = gameOnSecondFloor();
+    save(state, "plny\\hra");
+    ASSERT_EQ(vcon::regionText(25, 15, 26), successText);
+    const std::string earlier = fileBytes("plny/hra.sav");
+
+    vcon::reset();
+    console::start(CodePage::cp852);
+    state.score = 7;
+    save(state, "plny\\hra", "y");
+    expectFailedSave({"full disk", "plny\\hra", "Disk je plný až po okraj, tvoje hra se tam nevejde."});
+    EXPECT_EQ(fileBytes("plny/hra.sav"), earlier);
+    EXPECT_EQ(entriesOf("plny"), std::set<std::string>{"hra.sav"});
+}
+
+TEST_F(SavesTest, ReadOnlyDiskKeepsTheEarlierSave)
+{
+    if (!mountScratch("ro", "size=64k")) GTEST_SKIP() << "no private tmpfs here";
+    GameState state = gameOnSecondFloor();
+    save(state, "ro\\hra");
+    const std::string earlier = fileBytes("ro/hra.sav");
+    ASSERT_EQ(earlier.size(), 547u);
+    ASSERT_EQ(::mount(nullptr, "ro", nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+
+    state.score = 7;
+    for (std::string_view name : {"ro\\hra", "ro\\nova"}) {
+        vcon::reset();
+        console::start(CodePage::cp852);
+        save(state, name);
+        expectFailedSave({"read-only disk", std::string(name), "Disk je jen pro čtení, na ten nic nenačmáráš."});
+    }
+    EXPECT_EQ(fileBytes("ro/hra.sav"), earlier);
+    EXPECT_EQ(entriesOf("ro"), std::set<std::string>{"hra.sav"});
+}
+
+TEST_F(SavesTest, ReplacedSaveKeepsItsPlaceAndMode)
+{
+    writeBytes("Hra.SAV", "earlier");
+    ::chmod("Hra.SAV", 0640);
+    GameState state = gameOnSecondFloor();
+    save(state, "hra", "a");
+    EXPECT_EQ(entriesOf("."), std::set<std::string>{"Hra.SAV"});
+    EXPECT_EQ(fileBytes("Hra.SAV").size(), 547u);
+    struct stat st {};
+    ASSERT_EQ(::stat("Hra.SAV", &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+}  // namespace
+}  // namespace qxb
