@@ -558,6 +558,9 @@ void stop()
 {
     if (!t.started) return;
     t.started = false;
+    // From here on a crash or a signal finds the terminal as the shell had it.
+    for (int sig : crashSignals) signal(sig, SIG_DFL);
+    for (int sig : quitSignals) signal(sig, SIG_DFL);
     terminal::speakerStop();
     endwin();
     std::fflush(t.out);

@@ -16,7 +16,7 @@ for t in "${targets[@]}"; do
   mkdir -p "$work/$t/corpus" "$work/$t/artifacts"
   cp "$top/tests/fuzz/corpus/$t/"* "$work/$t/corpus/" 2>/dev/null || true
   (cd "$work/$t" && "$build/tests/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-      -max_len=4096 -artifact_prefix="$work/$t/artifacts/" -print_final_stats=1 corpus >"$work/$t/log" 2>&1) &
+      -max_len=4096 -artifact_prefix="$work/$t/artifacts/" -print_final_stats=1 "$work/$t/corpus" >"$work/$t/log" 2>&1) &
   pids+=($!)
 done
 status=0

@@ -70,7 +70,7 @@ constexpr std::size_t nameLength = 126;
 constexpr std::string_view saveExtension = "sav";
 
 constexpr std::string_view successText = "Proces byl úspěšně ukončen"_cp;
-constexpr std::string_view cancelText = "      Proces byl zrušen";
+constexpr std::string_view cancelText = "      Proces byl zrušen"_cp;
 
 // Room for a host path and the temporary file beside it.
 constexpr std::size_t pathCapacity = 1024;

@@ -37,7 +37,7 @@ namespace qxb {
 namespace {
 
 inline constexpr std::size_t maxWordLength = 31;  // a word with its space; a label
-inline constexpr std::size_t readBufferBytes = 8192;
+inline constexpr std::size_t readBufferBytes = 16384;
 inline constexpr std::uint8_t lastLineIndex = sectionLines - 1;
 
 inline constexpr int fileNotFound = 2;
@@ -97,7 +97,7 @@ void openCodeFile(CodeFile& file, std::string_view name)
 }
 
 // Makes at least one whole code available in the buffer, or fails.
-void refill(CodeFile& file)
+[[gnu::noinline]] void refill(CodeFile& file)
 {
     std::size_t left = file.filled - file.at;
     if (left > 0) file.bytes[0] = file.bytes[file.at];  // at most one byte of a code is left
@@ -114,25 +114,52 @@ void refill(CodeFile& file)
     }
 }
 
-std::uint16_t nextCode(CodeFile& file)
+inline std::uint16_t codeAt(const unsigned char* bytes)
+{
+    return static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8));
+}
+
+inline std::uint16_t nextCode(CodeFile& file)
 {
     if (file.filled - file.at < 2) refill(file);
-    const auto code = static_cast<std::uint16_t>(file.bytes[file.at] | (file.bytes[file.at + 1] << 8));
+    const std::uint16_t code = codeAt(file.bytes + file.at);
     file.at += 2;
     return code;
 }
 
-// Reads on until the line end that closes the header of `wanted`.
+// Reads on until the line end that closes the header of `wanted`. The scan
+// runs over the buffer itself and compares each label with the wanted one
+// while it is read; a label longer than 31 characters matches nothing.
 void findSection(CodeFile& file, std::string_view wanted)
 {
+    const bool wantable = wanted.size() <= maxWordLength;
+    bool inLabel = false;
+    bool matching = false;  // the label read so far is the start of `wanted`
+    std::size_t length = 0;
     for (;;) {
-        std::uint16_t code = nextCode(file);
-        if (code == lineEndCode || decodeChar(code) != '%') continue;
-        Word label;
-        bool tooLong = false;
-        for (code = nextCode(file); code != lineEndCode; code = nextCode(file))
-            if (!label.push_back(static_cast<char>(decodeChar(code)))) tooLong = true;
-        if (!tooLong && label == wanted) return;
+        if (file.filled - file.at < 2) refill(file);
+        const std::size_t codes = (file.filled - file.at) / 2;
+        const unsigned char* bytes = file.bytes + file.at;
+        for (std::size_t i = 0; i < codes; ++i) {
+            const std::uint16_t code = codeAt(bytes + 2 * i);
+            if (!inLabel) {
+                if (code != lineEndCode && decodeChar(code) == '%') {
+                    inLabel = true;
+                    matching = wantable;
+                    length = 0;
+                }
+            } else if (code == lineEndCode) {
+                if (matching && length == wanted.size()) {
+                    file.at += 2 * (i + 1);
+                    return;
+                }
+                inLabel = false;
+            } else if (matching) {
+                matching = length < wanted.size() && static_cast<char>(decodeChar(code)) == wanted[length];
+                ++length;
+            }
+        }
+        file.at += 2 * codes;
     }
 }
 

@@ -218,8 +218,15 @@ e2e_pane_pid()
 {
     local wrapper
     wrapper=$(cat "$E2E_TMP/wrapper.pid" 2>/dev/null) || e2e_fail "no wrapper pid"
-    local child
-    child=$(pgrep -P "$wrapper" | head -n 1)
+    local child="" stat
+    for stat in /proc/[0-9]*/stat; do
+        # field 4 of /proc/PID/stat is the parent's pid (the name may hold blanks)
+        if [ "$(sed 's/.*) //' "$stat" 2>/dev/null | cut -d' ' -f2)" = "$wrapper" ]; then
+            child=${stat#/proc/}
+            child=${child%/stat}
+            break
+        fi
+    done
     [ -n "$child" ] || e2e_fail "the program is not running"
     printf '%s\n' "$child"
 }

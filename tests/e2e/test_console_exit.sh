@@ -34,12 +34,12 @@ e2e_assert_contains "  Goodbye from the console demo." "after q"
 
 # Ctrl+C: "^C", a line end, exit code 255; the keys typed before it go.
 start_demo
-e2e_send_text "ab"
-e2e_wait_for "Key: [98] #2"
+e2e_send_text "ax"
+e2e_wait_for "Key: [120] #2"
 e2e_send_keys C-c
 ends "Ctrl+C" 255
 # What the program left on its screen stays, with ^C after the cursor.
-e2e_assert_contains "Key: [98] #2^C" "after Ctrl+C"
+e2e_assert_contains "Key: [120] #2^C" "after Ctrl+C"
 
 # Ctrl+C typed during a delay ends the program at the next key read.
 start_demo

@@ -66,4 +66,31 @@ t1=$(ticks)
 e2e_send_text "q"
 e2e_expect_exit 0
 e2e_expect_cooked
+
+# With a sound device (ALSA's null device here) the audio stream runs only
+# while a tone sounds: its thread is there during the tone and gone after.
+mkdir -p "$E2E_TMP/home"
+printf 'pcm.!default { type null }\n' >"$E2E_TMP/home/.asoundrc"
+e2e_start "$E2E_TMP" env HOME="$E2E_TMP/home" "$demo"
+e2e_wait_for "Key: [none yet] #0"
+pid=$(e2e_pane_pid)
+threads() { ls "/proc/$pid/task" | wc -l; }
+idle_threads=$(threads)
+e2e_send_text "t"
+sleep 0.2
+during=$(threads)
+e2e_wait_for "Tone played"
+if [ "$during" -gt "$idle_threads" ]; then
+    sleep 0.5
+    e2e_assert_eq "$idle_threads" "$(threads)" "threads once the tone is over"
+    e2e_send_text "t"
+    sleep 0.2
+    [ "$(threads)" -gt "$idle_threads" ] || e2e_fail "the stream did not start again for the second tone"
+    e2e_wait_for "Key: [116] #2"
+    e2e_log "audio stream runs only during tones"
+else
+    e2e_log "PortAudio found no device even with ALSA's null device: stream not checked"
+fi
+e2e_send_text "q"
+e2e_expect_exit 0
 e2e_pass

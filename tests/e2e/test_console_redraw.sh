@@ -11,7 +11,7 @@ for term in screen-256color xterm-256color screen linux; do
     # r redraws the whole screen from scratch: the first changes the key
     # line, the second draws exactly what is shown. p and c switch to a page
     # of plain text and to a page with a new colour in every cell.
-    out=$("$probe" -s 80x25 -t "$term" measure:start send:r measure:first send:r measure:unchanged \
+    out=$("$probe" -s 80x25 -t "$term" -q 150 measure:start send:r measure:first send:r measure:unchanged \
         send:p measure:text send:p measure:back send:c measure:colour send:q wait-exit -- "$demo") ||
         e2e_fail "TERM=$term: ptyprobe failed: $out"
     value() { printf '%s\n' "$out" | awk -v k="$1" '$1 == k {print $2}'; }

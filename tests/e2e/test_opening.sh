@@ -14,8 +14,8 @@ cells()
 }
 
 # Runs one edition up to the intro question and checks the screens on the way.
-# $1 = edition folder, $2 = the intro box's third row as the pane shows it,
-# $3 = its second row.
+# $1 = edition folder, $2 = the box row with the Beast's name (row 8) and
+# $3 = the box's first row of text (row 6), as the pane shows them.
 opening_until_question()
 {
     local dir="$QXB_DIST_DIR/$1"
@@ -46,23 +46,28 @@ opening_until_question us "     tohoto ústavu: OLGA KRYSAKOVA & SPOL" "  ...vol
 e2e_assert_contains "poté, co znovu obzivl postrach" "universal intro box"
 e2e_send_text n
 e2e_wait_for "Points: 0 of 255" 15
-e2e_send_text "kozoroh"
+# The console shows and reads code page 437: à is its byte 0x85 (ů in code
+# page 852), echoed as à; the fold passes it unchanged, so the word is unknown.
+e2e_send_text "kozoroh àà"
+e2e_wait_for "kozoroh àà" 5
 e2e_send_keys Enter
 e2e_wait_for "  Hele, nedelej frajera, ze umís víc príkazu nez já." 10
 e2e_send_keys Space
-e2e_wait_for "> " 10
+e2e_wait_gone "Hele, nedelej frajera" 10
 e2e_send_keys F10
 e2e_expect_exit 0 10
 e2e_tmux kill-server >/dev/null 2>&1 || true
 rm -f "$E2E_TMP/exit_code"
 
-# The Czech edition: the Czech letters of the intro box, and the story pages
-# after a yes typed during the rain.
+# The Czech edition: the Czech letters of the intro box, then the six story
+# pages and the first location.
 opening_until_question cs "     tohoto ústavu: OLGA KRYSÁKOVÁ & SPOL" "  ...volají studenti Gymnázia Bradlavská"
 e2e_assert_contains "poté, co znovu obživl postrach" "Czech intro box"
 e2e_send_text j
 e2e_wait_for "╔══════════════════════════════════════════════════════════════════════════════╗" 15
 e2e_assert_eq "╚" "$(cells 24 1 1)" "story page frame"
-e2e_send_keys F10  # one key per page; F10 is no command here
-e2e_send_keys Escape
-e2e_pass "title, intro and the universal rebuke in place"
+for page in 1 2 3 4 5 6; do e2e_send_keys Space; done
+e2e_wait_for "Points: 0 of 255" 30
+e2e_send_keys F10
+e2e_expect_exit 0 10
+e2e_pass "title, intro, story pages and the universal rebuke in place"

@@ -51,6 +51,21 @@ void writeBytes(const fs::path& path, const std::string& bytes)
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+// The cells a UTF-8 text takes on the screen.
+int cellsOf(std::string_view utf8)
+{
+    return static_cast<int>(std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+// The text shown from a position, as long as `expected`.
+std::string shownAt(int column, int row, std::string_view expected)
+{
+    return vcon::regionText(column, row, cellsOf(expected));
+}
+
+// The inside of the dialog's frame on one row.
+std::string insideFrame(int row) { return vcon::regionText(5, row, 71); }
+
 std::set<std::string> entriesOf(const fs::path& directory)
 {
     std::set<std::string> names;
@@ -191,8 +206,8 @@ TEST_F(SavesTest, RecordHasItsFieldsAtTheirOffsets)
     save(state, "hra");
 
     EXPECT_EQ(vcon::regionText(34, 4, 11), "* S A V E *");
-    EXPECT_EQ(vcon::regionText(10, 8, 15), "Název souboru: ");
-    EXPECT_EQ(vcon::regionText(25, 15, 26), successText);
+    EXPECT_EQ(vcon::regionText(10, 8, 15), "Název souboru:");
+    EXPECT_EQ(shownAt(25, 15, successText), successText);
     const std::string r = fileBytes("hra.sav");
     ASSERT_EQ(r.size(), 547u);
     EXPECT_EQ(r[0], 9);
@@ -225,10 +240,10 @@ TEST_F(SavesTest, HandMadeRecordOfTheOriginalLoads)
     load(state, "ORIG");  // completes to ORIG.sav, found without regard to case
 
     EXPECT_EQ(vcon::regionText(34, 4, 11), "* L O A D *");
-    EXPECT_EQ(vcon::regionText(10, 6, 16), "Possible files: ");
+    EXPECT_EQ(vcon::regionText(10, 6, 16), "Possible files:");
     EXPECT_EQ(vcon::regionText(12, 7, 8), "orig.sav");
-    EXPECT_EQ(vcon::regionText(10, 15, 15), "Název souboru: ");
-    EXPECT_EQ(vcon::regionText(25, 18, 26), successText);
+    EXPECT_EQ(vcon::regionText(10, 15, 15), "Název souboru:");
+    EXPECT_EQ(shownAt(25, 18, successText), successText);
     EXPECT_EQ(state.label, "Hriste");
     EXPECT_EQ(locationFile, "lokace10.tex");
     EXPECT_EQ(state.position, (Position{.row = 1, .column = 4, .floor = 10}));
@@ -276,11 +291,11 @@ TEST_F(SavesTest, OnlyNRefusesToOverwrite)
         saveGame(state, state.label);
 
         const std::string question = "File hra.sav already exist. Overwrite ('N'-->No)? ";
-        EXPECT_EQ(vcon::regionText(10, 10, question.size()), question) << int(c.keys[0]);
+        EXPECT_EQ(vcon::regionBytes(10, 10, static_cast<int>(question.size())), question) << int(c.keys[0]);
         EXPECT_EQ(vcon::cell(10 + static_cast<int>(question.size()), 10).ch, static_cast<unsigned char>(c.shown));
         EXPECT_EQ(vcon::keysLeft(), 0u);
         EXPECT_EQ(fileBytes("hra.sav").size(), c.overwrites ? 547u : 7u) << int(c.keys[0]);
-        EXPECT_EQ(vcon::regionText(25, 15, 26), c.overwrites ? successText : cancelText);
+        EXPECT_EQ(shownAt(25, 15, successText), c.overwrites ? successText : cancelText);
     }
 }
 
@@ -289,9 +304,9 @@ TEST_F(SavesTest, EmptyNameCancelsBothDialogs)
     GameState state = gameOnSecondFloor();
     const Persistent before = persistentOf(state);
     save(state, "");
-    EXPECT_EQ(vcon::regionText(25, 15, 23), cancelText);
+    EXPECT_EQ(shownAt(25, 15, cancelText), cancelText);
     load(state, "");
-    EXPECT_EQ(vcon::regionText(25, 18, 23), cancelText);
+    EXPECT_EQ(shownAt(25, 18, cancelText), cancelText);
     EXPECT_TRUE(entriesOf(".").empty());
     EXPECT_EQ(persistentOf(state), before);
 }
@@ -301,8 +316,8 @@ TEST_F(SavesTest, MissingFileOnlyCancels)
     GameState state = gameOnSecondFloor();
     const Persistent before = persistentOf(state);
     load(state, "nikde");
-    EXPECT_EQ(vcon::regionText(25, 18, 23), cancelText);
-    EXPECT_EQ(vcon::rowText(20), "");
+    EXPECT_EQ(shownAt(25, 18, cancelText), cancelText);
+    EXPECT_EQ(insideFrame(20), "");
     EXPECT_EQ(persistentOf(state), before);
 }
 
@@ -376,12 +391,12 @@ TEST_F(SavesTest, MalformedRecordsAreRefusedAndChangeNothing)
         const Persistent before = persistentOf(state);
         load(state, "f");
         if (c.loads) {
-            EXPECT_EQ(vcon::regionText(25, 18, 26), successText) << c.what;
+            EXPECT_EQ(shownAt(25, 18, successText), successText) << c.what;
             EXPECT_NE(persistentOf(state), before) << c.what;
         } else {
-            EXPECT_EQ(vcon::regionText(25, 18, 23), loadFailed) << c.what;
-            EXPECT_NE(vcon::rowText(20), "") << c.what << ": no reason given";
-            EXPECT_EQ(vcon::regionText(10, 21, 38), "Ve hře se nic nezměnilo, hraje se dál.") << c.what;
+            EXPECT_EQ(shownAt(25, 18, loadFailed), loadFailed) << c.what;
+            EXPECT_NE(insideFrame(20), "") << c.what << ": no reason given";
+            EXPECT_EQ(shownAt(10, 21, "Ve hře se nic nezměnilo, hraje se dál."), "Ve hře se nic nezměnilo, hraje se dál.") << c.what;
             EXPECT_EQ(persistentOf(state), before) << c.what;
         }
     }
@@ -397,7 +412,7 @@ TEST_F(SavesTest, UnreadableThingsUnderTheNameAreRefused)
         GameState state = gameOnSecondFloor();
         const Persistent before = persistentOf(state);
         load(state, name);
-        EXPECT_EQ(vcon::regionText(25, 18, 23), loadFailed) << name;
+        EXPECT_EQ(shownAt(25, 18, loadFailed), loadFailed) << name;
         EXPECT_EQ(persistentOf(state), before) << name;
     }
 }
@@ -416,7 +431,7 @@ TEST_F(SavesTest, ListingShowsSaveFilesInDirectoryOrder)
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const std::string& name = entries[i].name;
         if (i >= 30) {
-            EXPECT_EQ(screen.find(name + " "), std::string::npos) << name << " is past the 30th slot";
+            EXPECT_EQ(screen.find(name), std::string::npos) << name << " is past the 30th slot";
             continue;
         }
         const int column = 12 + 15 * static_cast<int>(i / 6);
@@ -437,7 +452,7 @@ TEST_F(SavesTest, EmptyDirectoryGivesAnEmptyListing)
     GameState state = gameOnSecondFloor();
     load(state, "");
     for (int row = 7; row <= 12; ++row) EXPECT_EQ(vcon::regionText(5, row, 71), "") << row;
-    EXPECT_EQ(vcon::regionText(10, 15, 15), "Název souboru: ");
+    EXPECT_EQ(vcon::regionText(10, 15, 15), "Název souboru:");
 }
 
 // A save that cannot be written says why, keeps the earlier file of that
@@ -450,9 +465,9 @@ struct FailedSave {
 
 void expectFailedSave(const FailedSave& c)
 {
-    EXPECT_EQ(vcon::regionText(25, 15, 25), saveFailed) << c.what;
-    EXPECT_EQ(vcon::rowText(17).substr(9), c.reason) << c.what;
-    EXPECT_EQ(vcon::regionText(10, 18, 45), "Nic se neztratilo a hraje se dál, ty nešiko.") << c.what;
+    EXPECT_EQ(shownAt(25, 15, saveFailed), saveFailed) << c.what;
+    EXPECT_EQ(shownAt(10, 17, c.reason), c.reason) << c.what;
+    EXPECT_EQ(shownAt(10, 18, "Nic se neztratilo a hraje se dál, ty nešiko."), "Nic se neztratilo a hraje se dál, ty nešiko.") << c.what;
     EXPECT_EQ(vcon::keysLeft(), 0u) << c.what;
 }
 
@@ -476,7 +491,7 @@ TEST_F(SavesTest, FailedSavesSayWhyAndTheGameGoesOn)
         const Persistent before = persistentOf(state);
         save(state, c.typed);
         expectFailedSave(c);
-        EXPECT_EQ(vcon::rowText(10), "") << c.what << ": no overwrite question";
+        EXPECT_EQ(insideFrame(10), "") << c.what << ": no overwrite question";
         EXPECT_EQ(persistentOf(state), before);
     }
     EXPECT_EQ(fileBytes("stara.sav"), "earlier");
@@ -515,7 +530,7 @@ TEST_F(SavesTest, FullDiskKeepsTheEarlierSave)
     if (!mountScratch("plny", "size=4k")) GTEST_SKIP() << "no private tmpfs here";
     GameState state = gameOnSecondFloor();
     save(state, "plny\\hra");
-    ASSERT_EQ(vcon::regionText(25, 15, 26), successText);
+    ASSERT_EQ(shownAt(25, 15, successText), successText);
     const std::string earlier = fileBytes("plny/hra.sav");
 
     vcon::reset();
@@ -534,7 +549,7 @@ TEST_F(SavesTest, ReadOnlyDiskKeepsTheEarlierSave)
     save(state, "ro\\hra");
     const std::string earlier = fileBytes("ro/hra.sav");
     ASSERT_EQ(earlier.size(), 547u);
-    ASSERT_EQ(::mount(nullptr, "ro", nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+    ASSERT_EQ(::mount("tmpfs", "ro", "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr), 0);
 
     state.score = 7;
     for (std::string_view name : {"ro\\hra", "ro\\nova"}) {

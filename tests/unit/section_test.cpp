@@ -97,7 +97,7 @@ TEST_F(SectionTest, ASectionThatIsNotThereEndsTheProgram)
 {
     // Labels match with their case; a label over 31 characters matches
     // nothing, not even its first 31 characters.
-    for (const std::string label : {std::string("zastavka"), std::string("Nowhere"), std::string(32, 'L'),
+    for (const std::string& label : {std::string("zastavka"), std::string("Nowhere"), std::string(32, 'L'),
                                     std::string(31, 'L'), std::string("")}) {
         vcon::reset();
         console::start(CodePage::cp852);
@@ -148,6 +148,14 @@ TEST_F(SectionTest, FileNamesMatchWithoutRegardToCase)
     EXPECT_EQ(read("A"), Lines({"  malé "}));
 }
 
+std::vector<std::size_t> fillerSizes()
+{
+    std::vector<std::size_t> sizes;
+    for (std::size_t around : {std::size_t{8192}, std::size_t{16384}})
+        for (std::size_t size = around - 60; size < around + 20; size += 2) sizes.push_back(size);
+    return sizes;
+}
+
 TEST_F(SectionTest, ReadsAcrossTheReadBuffer)
 {
     // The wanted section after filler of every length around the buffer
@@ -161,7 +169,8 @@ TEST_F(SectionTest, ReadsAcrossTheReadBuffer)
     readSection("Hledany", expectedLines, expectedCount);
     ASSERT_GT(expectedCount, 0);
 
-    for (std::size_t filler = 8150; filler < 8230; filler += 2) {
+    // The reader's buffer is 16 KB; 8 KB is tried as well.
+    for (std::size_t filler : fillerSizes()) {
         std::string file = test::encodeSource("%Vata");
         while (file.size() < filler) test::putCode(file, encodeChar('v'));
         test::putCode(file, lineEndCode);

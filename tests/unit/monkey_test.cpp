@@ -1,0 +1,352 @@
+// A monkey at the keyboard: random commands from the vocabulary and random
+// keys, function keys included, played through the same steps as the turn
+// loop, from several seeds. Each game first follows the story for a random
+// number of steps, so the monkey gets loose on every floor. After every
+// entry event and every command the state must keep the story's invariants.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iterator>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/console.h"
+#include "console/virtual_console.h"
+#include "game/input/input.h"
+#include "game/rules/rules.h"
+#include "game/shell/game_state.h"
+#include "game/shell/shell.h"
+#include "game/world/world.h"
+#include "story_route.h"
+
+namespace qxb {
+namespace {
+
+namespace fs = std::filesystem;
+using console::key::extended;
+
+// The raw words a player may type (the synonyms, not only the canonical
+// words), some that no table knows, and the direction letters.
+constexpr std::string_view verbs[] = {
+    "prozkoumej", "pro", "look", "cti", "pouzij", "dej", "hod", "ukaz", "use", "seber", "vezmi", "take",
+    "inventar", "inv", "poloz", "drop", "zaplat", "pay", "odemkni", "kup", "vylom", "rozbij", "pij",
+    "cekej", "wait", "predbihej", "jump", "jez", "eat", "presekni", "cut", "zaklep", "knock", "ano", "jo",
+    "ne", "no", "nein", "x", "jih", "blbost", "",
+};
+constexpr std::string_view nouns[] = {
+    "penize", "prachy", "fanta", "fantu", "rad", "time", "zamek", "dvere", "stravenka", "stravenku",
+    "jidlo", "talir", "klic", "klic_chemie", "key", "sekera", "sekeru", "axe", "hlava", "hlavu", "knihy",
+    "nastenka", "walkman", "papir", "hovno", "lano", "rope", "granat", "grenade", "generator", "francium",
+    "fr", "nerad", "se", "fronta", "no", "blbost", "",
+};
+constexpr std::string_view directions[] = {"s", "j", "v", "z", "n", "d"};
+
+// Function keys of the editor (F10 would end the program) and editing keys.
+constexpr unsigned char editorKeys[] = {
+    console::key::f1, console::key::f3, console::key::f4, console::key::f9, console::key::left,
+    console::key::right, console::key::home, console::key::end, console::key::del, console::key::up,
+};
+constexpr unsigned char saveKeys[] = {console::key::f5, console::key::f7};
+
+// A key that every key wait takes and that the editor and the dialogs
+// ignore, so the keys left over from a short answer change no command.
+constexpr unsigned char fillerCode = console::key::f2;
+constexpr int fillersBeforeCommand = 4;
+constexpr int fillersPerTurn = 12;
+
+constexpr std::string_view deathMarker = "  halt ";
+constexpr std::string_view deathChoices = "rrrrrrlq";
+
+// The highest value each world entry reaches.
+constexpr std::array<std::uint8_t, worldCount> worldLast = {2, 3, 2, 2, 2, 2, 2, 3, 2, 2, 2, 2, 2, 3, 3, 4, 2, 2, 5};
+
+struct Needs {
+    std::size_t carried;
+    std::size_t world;
+    std::uint8_t atLeast;
+};
+// Legend: carrying item `carried` needs world[`world`] at least `atLeast`
+// (the item's place has left its first state for good).
+constexpr Needs carriedNeeds[] = {
+    {0, 0, 2}, {1, 1, 2}, {2, 3, 2}, {3, 5, 2},  {4, 6, 2},   {5, 7, 3},
+    {6, 11, 2}, {7, 9, 2}, {8, 13, 3}, {9, 14, 3}, {10, 15, 4}, {11, 16, 2},
+};
+
+std::string_view floorFile(std::uint8_t floor)
+{
+    switch (floor) {
+    case 0: return "lokace0.tex";
+    case 1: return "lokace1.tex";
+    case 2: return "lokace2.tex";
+    case 3: return "lokace3.tex";
+    case 10: return "lokace10.tex";
+    default: return "";
+    }
+}
+
+bool freshGame(const GameState& s)
+{
+    for (std::uint8_t w : s.world)
+        if (w != 1) return false;
+    for (std::uint8_t c : s.carried)
+        if (c != 0) return false;
+    return s.score == 0 && s.label == "Zastavka";
+}
+
+// Gives what is wrong with the state on its own, or "" when nothing is.
+std::string brokenInvariant(const GameState& s)
+{
+    for (std::size_t i = 0; i < worldCount; ++i) {
+        const std::uint8_t lowest = i == 18 ? 0 : 1;
+        if (s.world[i] < lowest || s.world[i] > worldLast[i])
+            return "world[" + std::to_string(i) + "] = " + std::to_string(s.world[i]);
+    }
+    for (std::size_t i = 0; i < carriedCount; ++i)
+        if (s.carried[i] > 1) return "carried[" + std::to_string(i) + "] = " + std::to_string(s.carried[i]);
+    for (const Needs& n : carriedNeeds)
+        if (s.carried[n.carried] != 0 && s.world[n.world] < n.atLeast)
+            return "carried[" + std::to_string(n.carried) + "] with world[" + std::to_string(n.world) +
+                   "] = " + std::to_string(s.world[n.world]);
+    if (s.world[18] >= 2 && s.carried[6] != 1) return "the walkman plays but is not carried";
+    if (s.label == "Victory") return "";
+    if (locationFile != floorFile(s.position.floor))
+        return "file " + std::string(locationFile.view()) + " on floor " + std::to_string(s.position.floor);
+    if (s.label != "Beh" && s.label != gridLabel(s.position))
+        return "label " + std::string(s.label.view()) + " is not the cell's";
+    return "";
+}
+
+// Gives what is wrong with the step from `before` to `after`, or "".
+std::string brokenStep(const GameState& before, const GameState& after, bool loadsPossible)
+{
+    if (freshGame(after)) return "";  // a death, F9, or a failed load: a new game
+    if (loadsPossible) return "";     // a loaded game may stand anywhere in the story
+    for (std::size_t i = 0; i < worldCount; ++i) {
+        if (after.world[i] >= before.world[i]) continue;
+        if (i == 18 && after.world[i] == 0) continue;
+        return "world[" + std::to_string(i) + "] went back from " + std::to_string(before.world[i]) + " to " +
+               std::to_string(after.world[i]);
+    }
+    if (after.score < before.score) return "the score went down (or wrapped)";
+    if (after.score > before.score && after.world == before.world && after.carried == before.carried &&
+        after.label == before.label)
+        return "points without a step of the story";
+    return "";
+}
+
+class Monkey {
+public:
+    Monkey(unsigned seed, bool withSaves) : random_(seed), withSaves_(withSaves) {}
+
+    // Plays `turns` turns; gives the first broken invariant, or "".
+    std::string play(int turns)
+    {
+        startGame();
+        for (int turn = 0; turn < turns; ++turn) {
+            const std::string broken = playTurn();
+            if (!broken.empty())
+                return broken + " (turn " + std::to_string(turn) + ", at " + std::string(state_.label.view()) +
+                       ", command \"" + std::string(state_.inputLine.view()) + "\")";
+        }
+        return "";
+    }
+
+    int victories = 0;
+    int deaths = 0;
+    int dryRuns = 0;
+
+private:
+    std::mt19937 random_;
+    bool withSaves_;
+    GameState state_;
+    std::size_t routeLength_ = 0;
+    std::size_t routeStep_ = 0;
+
+    std::size_t below(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_); }
+
+    void startGame()
+    {
+        newGame(state_);
+        state_.shownLabel = "nothing";
+        chooseRoute();
+    }
+
+    void chooseRoute()
+    {
+        routeLength_ = below(story::route.size() + 1);
+        routeStep_ = 0;
+    }
+
+    void readDescription()
+    {
+        readSection(state_.label, state_.lines, state_.lineCount);
+        state_.shownLabel = state_.label;
+        state_.exits.reset();
+        const DisplayLine& line0 = state_.lines[0];
+        for (std::size_t i = 2; i + 1 < line0.size(); ++i) state_.exits.set(static_cast<unsigned char>(line0[i]));
+    }
+
+    void drawScreen()
+    {
+        console::setBackground(0);
+        console::setTextColour(15);
+        console::clearScreen();
+        console::gotoXY(1, 3);
+        for (std::size_t i = 1; i <= state_.lineCount; ++i) {
+            console::write(state_.lines[i]);
+            console::lineEnd();
+        }
+    }
+
+    // The keys of one turn: the story's next step while the route lasts,
+    // then a command from the vocabulary or a run of random keys.
+    void typeTurn()
+    {
+        // Fillers first: the entry events' key wait and a death on arrival
+        // take these (and the last turn's death choice), never the command.
+        for (int i = 0; i < fillersBeforeCommand; ++i) vcon::typeExtended(fillerCode);
+        if (routeStep_ < routeLength_) {
+            vcon::typeLine(story::route[routeStep_++].command);
+        } else if (below(10) == 0) {
+            std::string keys;
+            for (std::size_t i = 0, n = 1 + below(8); i < n; ++i) {
+                const std::size_t kind = below(10);
+                if (kind < 6) {
+                    keys += static_cast<char>('a' + below(26));
+                } else if (kind < 7) {
+                    keys += static_cast<char>(console::key::backspace);
+                } else if (kind < 8 && withSaves_) {
+                    keys += static_cast<char>(extended);
+                    keys += static_cast<char>(saveKeys[below(std::size(saveKeys))]);
+                } else {
+                    keys += static_cast<char>(extended);
+                    keys += static_cast<char>(editorKeys[below(std::size(editorKeys))]);
+                }
+            }
+            vcon::typeKeys(keys);
+            vcon::typeKey(console::key::enter);
+        } else {
+            std::string line;
+            if (below(2) == 0) {
+                line = directions[below(std::size(directions))];
+            } else {
+                line = verbs[below(std::size(verbs))];
+                const std::string_view noun = nouns[below(std::size(nouns))];
+                if (!noun.empty()) line += (below(4) == 0 ? " ten " : " ") + std::string(noun);
+                if (below(8) == 0) line[0] = static_cast<char>(line[0] - 'a' + 'A');
+            }
+            vcon::typeLine(line);
+        }
+        for (int i = 0; i < fillersPerTurn; ++i) vcon::typeExtended(fillerCode);
+        // A choice for a death screen, rubbed out again when it reaches the editor.
+        vcon::typeKey(static_cast<unsigned char>(deathChoices[below(std::size(deathChoices))]));
+        vcon::typeKey(console::key::backspace);
+    }
+
+    // One turn as the turn loop plays it, with the checks after the entry
+    // events and after the command.
+    std::string playTurn()
+    {
+        typeTurn();
+        GameState before = state_;
+        try {
+            if (state_.label != state_.shownLabel) readDescription();
+            drawScreen();
+            locationEvents(state_);
+            if (std::string broken = brokenInvariant(state_); !broken.empty()) return "after the events: " + broken;
+            if (std::string broken = brokenStep(before, state_, withSaves_); !broken.empty())
+                return "after the events: " + broken;
+            before = state_;
+
+            if (state_.lines[0] == deathMarker) {
+                ++deaths;
+                waitKey();
+                state_.inputLine.clear();
+                state_.shownLabel = "nothing";
+                deathScreen(state_);
+            } else {
+                readCommand(state_);
+            }
+            splitCommand(state_.inputLine, state_.verb, state_.noun);
+            normaliseVerb(state_.verb);
+            normaliseNoun(state_.noun);
+            handleAction(state_, state_.verb, state_.noun);
+        } catch (const vcon::KeysExhausted&) {
+            // A death screen or a dialog wanted the keys of the next turn:
+            // the turn ends here, as a player who walked away would leave it.
+            ++dryRuns;
+        } catch (const vcon::ProgramEnded&) {
+            startGame();
+            return "";
+        }
+
+        if (std::string broken = brokenInvariant(state_); !broken.empty()) return "after the command: " + broken;
+        if (std::string broken = brokenStep(before, state_, withSaves_); !broken.empty())
+            return "after the command: " + broken;
+        if (freshGame(state_) && !freshGame(before)) chooseRoute();
+
+        if (state_.label == "Victory") {
+            ++victories;
+            try {
+                victoryScreen(state_.score);
+            } catch (const vcon::KeysExhausted&) {
+                ++dryRuns;
+            }
+            startGame();
+        }
+        return "";
+    }
+};
+
+class MonkeyTest : public ::testing::TestWithParam<unsigned> {
+protected:
+    void SetUp() override
+    {
+        // The data files in a directory of their own, where the monkey's
+        // saves may land.
+        directory_ = fs::temp_directory_path() / ("qxb-monkey-" + std::to_string(::getpid()) + "-" +
+                                                  std::to_string(GetParam()));
+        fs::create_directories(directory_);
+        for (const auto& entry : fs::directory_iterator(QXB_DIST_DIR "/cs"))
+            if (entry.path().extension() == ".tex") fs::copy_file(entry.path(), directory_ / entry.path().filename());
+        previous_ = fs::current_path();
+        fs::current_path(directory_);
+        vcon::reset();
+        console::start(CodePage::cp852);
+    }
+
+    void TearDown() override
+    {
+        fs::current_path(previous_);
+        fs::remove_all(directory_);
+    }
+
+    fs::path directory_;
+    fs::path previous_;
+};
+
+constexpr int turnsPerSeed = 25'000;
+
+TEST_P(MonkeyTest, KeepsTheStoryInvariantsTurnAfterTurn)
+{
+    const unsigned seed = GetParam();
+    const bool withSaves = seed % 2 == 1;
+    Monkey monkey(seed, withSaves);
+    EXPECT_EQ(monkey.play(turnsPerSeed), "") << "seed " << seed;
+    // The monkey got about: it died, and the story's prefix sometimes won.
+    EXPECT_GT(monkey.deaths + monkey.dryRuns, 0);
+    RecordProperty("victories", monkey.victories);
+    std::printf("seed %u: %d victories, %d deaths on arrival, %d turns cut short\n", seed, monkey.victories,
+                monkey.deaths, monkey.dryRuns);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::Values(1u, 2u, 3u, 4u));
+
+}  // namespace
+}  // namespace qxb

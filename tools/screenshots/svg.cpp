@@ -1,0 +1,176 @@
+// The screen as SVG: backgrounds first, as one rectangle per run of equal
+// colour in a row, then the characters, one <text> per run of equal colour
+// with every character placed at the centre of its own cell, so the picture
+// keeps the grid whatever monospace font the viewer has.
+#include "tools/screenshots/svg.h"
+
+#include <array>
+
+namespace qxb::screenshots {
+
+namespace {
+
+using console::Cell;
+using console::ScreenModel;
+
+// The VGA text palette, by colour number: 0 black, 1 blue, 2 green, 3 cyan,
+// 4 red, 5 magenta, 6 brown, 7 light grey, 8 dark grey, 9 light blue,
+// 10 light green, 11 light cyan, 12 light red, 13 light magenta, 14 yellow,
+// 15 white.
+constexpr std::array<std::string_view, 16> palette = {
+    "#000000", "#0000AA", "#00AA00", "#00AAAA", "#AA0000", "#AA00AA", "#AA5500", "#AAAAAA",
+    "#555555", "#5555FF", "#55FF55", "#55FFFF", "#FF5555", "#FF55FF", "#FFFF55", "#FFFFFF",
+};
+
+// A cell of 10x20 pixels and a 17-pixel font: the frame characters of a
+// common monospace font then meet their neighbours above and below.
+constexpr int cellWidth = 10;
+constexpr int cellHeight = 20;
+constexpr int fontSize = 17;
+constexpr int baseline = 15;  // from the top of the cell
+constexpr int cursorHeight = 2;
+// Half periods of the VGA's blinking: characters every 32 frames of
+// 70 Hz, the cursor twice as fast.
+constexpr std::string_view textBlinkPeriod = "0.914s";
+constexpr std::string_view cursorBlinkPeriod = "0.457s";
+
+bool blank(unsigned char byte, CodePage page)
+{
+    const char32_t u = (page == CodePage::cp852 ? cp852ToUnicode : cp437ToUnicode)[byte];
+    return u == U' ' || u == 0x00A0;
+}
+
+void appendUtf8(std::string& out, char32_t u)
+{
+    if (u < 0x80) {
+        out += static_cast<char>(u);
+    } else if (u < 0x800) {
+        out += static_cast<char>(0xC0 | (u >> 6));
+        out += static_cast<char>(0x80 | (u & 0x3F));
+    } else if (u < 0x10000) {
+        out += static_cast<char>(0xE0 | (u >> 12));
+        out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (u & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (u >> 18));
+        out += static_cast<char>(0x80 | ((u >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (u & 0x3F));
+    }
+}
+
+std::string number(int n) { return std::to_string(n); }
+
+// One row's characters of one kind (blinking or steady): a group per run
+// of equal colour, one <text> per character, each at its own cell. Viewers
+// that lay out a run of text by the font's own advance would let a frame
+// drift off the grid; a text of one character cannot.
+void appendTextRuns(std::string& out, CellAt cellAt, CodePage page, int row, bool blinking)
+{
+    const std::string y = number((row - 1) * cellHeight + baseline);
+    int column = 1;
+    while (column <= ScreenModel::columns) {
+        const Cell& first = cellAt(column, row);
+        if (first.blink != blinking || blank(first.ch, page)) {
+            ++column;
+            continue;
+        }
+        out += "<g fill=\"";
+        out += palette[first.foreground & 0x0F];
+        out += "\">";
+        while (column <= ScreenModel::columns) {
+            const Cell& c = cellAt(column, row);
+            if (blank(c.ch, page)) {  // a blank has no colour of its own to show
+                ++column;
+                continue;
+            }
+            if (c.blink != blinking || c.foreground != first.foreground) break;
+            out += "<text x=\"" + number((column - 1) * cellWidth) + "\" y=\"" + y + "\">" +
+                   xmlEscape(glyphUtf8(c.ch, page)) + "</text>";
+            ++column;
+        }
+        out += "</g>\n";
+    }
+}
+
+}  // namespace
+
+std::string xmlEscape(std::string_view utf8)
+{
+    std::string out;
+    out.reserve(utf8.size());
+    for (char c : utf8) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string glyphUtf8(unsigned char byte, CodePage page)
+{
+    std::string out;
+    appendUtf8(out, (page == CodePage::cp852 ? cp852ToUnicode : cp437ToUnicode)[byte]);
+    return out;
+}
+
+std::string screenSvg(CellAt cellAt, CodePage page, std::string_view title, SvgCursor cursor)
+{
+    const int width = ScreenModel::columns * cellWidth;
+    const int height = ScreenModel::rows * cellHeight;
+    std::string out;
+    out += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + number(width) + "\" height=\"" + number(height) +
+           "\" viewBox=\"0 0 " + number(width) + ' ' + number(height) + "\">\n";
+    out += "<title>" + xmlEscape(title) + "</title>\n";
+
+    // The backgrounds: black under everything, the other colours in runs.
+    out += "<g shape-rendering=\"crispEdges\">\n";
+    out += "<rect width=\"" + number(width) + "\" height=\"" + number(height) + "\" fill=\"" +
+           std::string(palette[0]) + "\"/>\n";
+    for (int row = 1; row <= ScreenModel::rows; ++row) {
+        int column = 1;
+        while (column <= ScreenModel::columns) {
+            const int colour = cellAt(column, row).background & 0x07;
+            const int start = column;
+            while (column <= ScreenModel::columns && (cellAt(column, row).background & 0x07) == colour) ++column;
+            if (colour == 0) continue;
+            out += "<rect x=\"" + number((start - 1) * cellWidth) + "\" y=\"" + number((row - 1) * cellHeight) +
+                   "\" width=\"" + number((column - start) * cellWidth) + "\" height=\"" + number(cellHeight) +
+                   "\" fill=\"" + std::string(palette[static_cast<std::size_t>(colour)]) + "\"/>\n";
+        }
+    }
+    out += "</g>\n";
+
+    // The characters: steady ones, then the blinking ones in a group that
+    // blinks as a whole.
+    out += "<g font-family=\"'DejaVu Sans Mono', Consolas, 'Liberation Mono', 'Courier New', monospace\" "
+           "font-size=\"" + number(fontSize) + "\">\n";
+    for (int row = 1; row <= ScreenModel::rows; ++row) appendTextRuns(out, cellAt, page, row, false);
+    std::string blinking;
+    for (int row = 1; row <= ScreenModel::rows; ++row) appendTextRuns(blinking, cellAt, page, row, true);
+    if (!blinking.empty()) {
+        out += "<g>\n<animate attributeName=\"visibility\" values=\"visible;hidden\" calcMode=\"discrete\" dur=\"";
+        out += std::string(textBlinkPeriod) + "\" repeatCount=\"indefinite\"/>\n" + blinking + "</g>\n";
+    }
+    out += "</g>\n";
+
+    // The cursor: an underline in the text colour of its cell.
+    if (cursor.shown && cursor.column >= 1 && cursor.column <= ScreenModel::columns && cursor.row >= 1 &&
+        cursor.row <= ScreenModel::rows) {
+        const Cell& under = cellAt(cursor.column, cursor.row);
+        out += "<rect x=\"" + number((cursor.column - 1) * cellWidth) + "\" y=\"" +
+               number(cursor.row * cellHeight - cursorHeight - 1) + "\" width=\"" + number(cellWidth) +
+               "\" height=\"" + number(cursorHeight) + "\" fill=\"" +
+               std::string(palette[under.foreground & 0x0F]) + "\">\n";
+        out += "<animate attributeName=\"visibility\" values=\"visible;hidden\" calcMode=\"discrete\" dur=\"" +
+               std::string(cursorBlinkPeriod) + "\" repeatCount=\"indefinite\"/>\n</rect>\n";
+    }
+    out += "</svg>\n";
+    return out;
+}
+
+}  // namespace qxb::screenshots
