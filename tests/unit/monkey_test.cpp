@@ -204,13 +204,20 @@ private:
         }
     }
 
-    // The keys of one turn: the story's next step while the route lasts,
-    // then a command from the vocabulary or a run of random keys.
-    void typeTurn()
+    // Fillers, then a death screen's choice, rubbed out again should it
+    // reach the editor instead.
+    void typeWaits(int fillers)
     {
-        // Fillers first: the entry events' key wait and a death on arrival
-        // take these (and the last turn's death choice), never the command.
-        for (int i = 0; i < fillersBeforeCommand; ++i) vcon::typeExtended(fillerCode);
+        for (int i = 0; i < fillers; ++i) vcon::typeExtended(fillerCode);
+        vcon::typeKey(static_cast<unsigned char>(deathChoices[below(std::size(deathChoices))]));
+        vcon::typeKey(console::key::backspace);
+    }
+
+    // The command of one turn, typed once the prompt is sure to come: the
+    // story's next step while the route lasts, then a command from the
+    // vocabulary or a run of random keys; then the keys its answers take.
+    void typeCommand()
+    {
         if (routeStep_ < routeLength_) {
             vcon::typeLine(story::route[routeStep_++].command);
         } else if (below(10) == 0) {
@@ -243,17 +250,14 @@ private:
             }
             vcon::typeLine(line);
         }
-        for (int i = 0; i < fillersPerTurn; ++i) vcon::typeExtended(fillerCode);
-        // A choice for a death screen, rubbed out again when it reaches the editor.
-        vcon::typeKey(static_cast<unsigned char>(deathChoices[below(std::size(deathChoices))]));
-        vcon::typeKey(console::key::backspace);
+        typeWaits(fillersPerTurn);
     }
 
     // One turn as the turn loop plays it, with the checks after the entry
     // events and after the command.
     std::string playTurn()
     {
-        typeTurn();
+        typeWaits(fillersBeforeCommand);
         GameState before = state_;
         try {
             if (state_.label != state_.shownLabel) readDescription();
@@ -271,6 +275,7 @@ private:
                 state_.shownLabel = "nothing";
                 deathScreen(state_);
             } else {
+                typeCommand();
                 readCommand(state_);
             }
             splitCommand(state_.inputLine, state_.verb, state_.noun);
@@ -289,7 +294,9 @@ private:
         if (std::string broken = brokenInvariant(state_); !broken.empty()) return "after the command: " + broken;
         if (std::string broken = brokenStep(before, state_, withSaves_); !broken.empty())
             return "after the command: " + broken;
-        if (freshGame(state_) && !freshGame(before)) chooseRoute();
+        // A new game (a death, F9, a failed load) starts a new route; so does
+        // a death straight from the start, when the route had begun.
+        if (freshGame(state_) && (routeStep_ > 0 || !freshGame(before))) chooseRoute();
 
         if (state_.label == "Victory") {
             ++victories;

@@ -1,0 +1,232 @@
+#!/usr/bin/env bash
+# Figures of the built game as a program, printed as a Markdown table:
+#
+#   scripts/figures.sh [BUILD_DIR]        (default: build)
+#   scripts/figures.sh build > docs/figures.md
+#
+# - the cost of one turn (tests/bench/turn_bench, median of 5) and of
+#   readSection on the largest location file (tests/bench/read_section_bench)
+# - the time from the start of the program to the first frame of the title,
+#   as the bytes reach the terminal (tmux pipe-pane; median of 5 starts)
+# - resident memory, CPU use and wakeups of the game idle at its prompt for
+#   IDLE_SECONDS (default 10) in an 80x25 tmux pane, from /proc, and the peak
+#   resident memory of the whole run from /usr/bin/time -v
+# - the bytes sent to the terminal by a turn that changes nothing (an empty
+#   Enter at the prompt) and by a step to another location
+# - the same idle figures for DOSBox at its prompt (Debian's dosbox, run
+#   headless with SDL's dummy drivers; installed here when missing and root)
+#
+# Needs tmux and /usr/bin/time. Build without sanitizers for true figures:
+# cmake -S . -B build -G Ninja && cmake --build build
+set -u
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$top/build}" 2>/dev/null && pwd) || { echo "figures: no build directory ${1:-$top/build}" >&2; exit 2; }
+export QXB_BUILD_DIR="$build" QXB_DIST_DIR="$build/dist" QXB_SOURCE_DIR="$top" E2E_TIMEOUT=60
+: "${IDLE_SECONDS:=10}"
+game_dir="$QXB_DIST_DIR/cs"
+source "$top/tests/e2e/lib.sh"
+
+[ -x "$game_dir/qxb" ] || e2e_fail "the game is not built: $game_dir/qxb"
+[ -x /usr/bin/time ] || e2e_fail "/usr/bin/time is missing (apt-get install time)"
+export ASAN_OPTIONS=detect_leaks=0
+
+# --- Reading a process from /proc --------------------------------------------
+
+# CPU time of every thread of PID, in nanoseconds.
+cpu_ns()
+{
+    local sum=0 ns rest
+    for f in /proc/"$1"/task/*/schedstat; do
+        read -r ns rest <"$f" 2>/dev/null && sum=$((sum + ns))
+    done
+    echo "$sum"
+}
+
+# Context switches of every thread of PID: each one a wakeup or a preemption.
+switches()
+{
+    local sum=0 n
+    for f in /proc/"$1"/task/*/status; do
+        for n in $(awk '/ctxt_switches/ {print $2}' "$f" 2>/dev/null); do sum=$((sum + n)); done
+    done
+    echo "$sum"
+}
+
+rss_kb() { awk '/^VmRSS:/ {print $2}' /proc/"$1"/status; }
+
+# Samples PID for SECS seconds; prints "RSS_KB CPU_PERCENT WAKEUPS_PER_S",
+# RSS the largest of the once-a-second samples.
+measure_idle()
+{
+    local pid="$1" secs="$2" rss max=0 i cpu0 cpu1 sw0 sw1 t0 t1
+    cpu0=$(cpu_ns "$pid") sw0=$(switches "$pid") t0=$(date +%s%N)
+    for ((i = 0; i < secs; i++)); do
+        sleep 1
+        rss=$(rss_kb "$pid") || e2e_fail "process $pid ended while idle"
+        [ "$rss" -gt "$max" ] && max=$rss
+    done
+    cpu1=$(cpu_ns "$pid") sw1=$(switches "$pid") t1=$(date +%s%N)
+    awk -v rss="$max" -v cpu=$((cpu1 - cpu0)) -v sw=$((sw1 - sw0)) -v ns=$((t1 - t0)) \
+        'BEGIN { printf "%d %.3f %.1f\n", rss, 100 * cpu / ns, sw / (ns / 1e9) }'
+}
+
+# The only child process of PID.
+child_of() { ps -o pid= --ppid "$1" | head -n 1 | tr -d ' '; }
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+mb() { awk -v kb="$1" 'BEGIN { printf "%.1f MB", kb / 1024 }'; }
+
+# Waits until FILE has not grown for 500 ms (at most 10 s).
+wait_quiet()
+{
+    local file="$1" last=-1 size quiet=0 tries=0
+    while [ "$quiet" -lt 10 ] && [ "$tries" -lt 200 ]; do
+        sleep 0.05
+        size=$(stat -c %s "$file" 2>/dev/null || echo 0)
+        if [ "$size" = "$last" ]; then quiet=$((quiet + 1)); else quiet=0; fi
+        last=$size tries=$((tries + 1))
+    done
+}
+
+# Bytes the program sends to the pane in answer to the keys "$@".
+bytes_for_keys()
+{
+    local file
+    file=$(mktemp "$E2E_TMP/bytes.XXXXXX")
+    e2e_tmux pipe-pane -O -t "$E2E_TARGET" "cat >> $(printf '%q' "$file")"
+    sleep 0.3
+    e2e_send_keys "$@"
+    wait_quiet "$file"
+    e2e_tmux pipe-pane -t "$E2E_TARGET"
+    sleep 0.1
+    stat -c %s "$file"
+}
+
+# From a fresh start to the prompt of the first turn, skipping the story.
+to_the_prompt()
+{
+    e2e_wait_for "Zbastlila Ornavex Corporation roku 1996" 60 "title screen"
+    e2e_send_keys Space
+    sleep 0.5
+    e2e_send_text n
+    e2e_wait_for "Points: 0 of 255" 30 "first turn"
+    sleep 1
+}
+
+# --- Benchmarks --------------------------------------------------------------
+
+sanitized=$(grep -s '^QXB_SANITIZE:BOOL=' "$build/CMakeCache.txt" | cut -d= -f2)
+build_type=$(grep -s '^CMAKE_BUILD_TYPE:' "$build/CMakeCache.txt" | cut -d= -f2)
+sanitized_note=""
+[ "$sanitized" = ON ] && sanitized_note=", built WITH AddressSanitizer and UBSan (every figure inflated)"
+
+turn_empty="not built" turn_move="not built" turn_first="not built" read_section="not built"
+if [ -x "$build/tests/turn_bench" ]; then
+    e2e_log "turn_bench ..." >&2
+    out=$("$build/tests/turn_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true 2>/dev/null)
+    turn_empty=$(awk '/^EmptyCommandTurn_median/ { sub(/.*per_turn=/, ""); print $1 }' <<<"$out")
+    turn_move=$(awk '/^MovingTurn_median/ { sub(/.*per_turn=/, ""); print $1 }' <<<"$out")
+    turn_first=$(awk '/^FirstTurn_median/ { print $2 " " $3 }' <<<"$out")
+fi
+if [ -x "$build/tests/read_section_bench" ]; then
+    e2e_log "read_section_bench ..." >&2
+    out=$("$build/tests/read_section_bench" 2>/dev/null)
+    read_section=$(awk '/^readLastSection_median/ { t = $2 " " $3; sub(/^readLastSection_median +[^ ]+ +[^ ]+ +[^ ]+ +[^ ]+ +[0-9]+ */, ""); print t " (" $0 ")" }' <<<"$out")
+fi
+
+# --- Start to the first frame ------------------------------------------------
+
+first_frames=()
+for run in 1 2 3 4 5; do
+    e2e_log "first frame, start $run ..." >&2
+    go="$E2E_TMP/go" t0file="$E2E_TMP/t0" frames="$E2E_TMP/frames.$run"
+    rm -f "$go" "$t0file"
+    : >"$frames"
+    e2e_start "$game_dir" bash -c "while [ ! -e $(printf '%q' "$go") ]; do sleep 0.002; done; date +%s%N > $(printf '%q' "$t0file"); exec ./qxb"
+    e2e_tmux pipe-pane -O -t "$E2E_TARGET" "cat >> $(printf '%q' "$frames")"
+    sleep 0.3
+    touch "$go"
+    deadline=$((SECONDS + 20))
+    until grep -qaF "╔" "$frames"; do
+        [ "$SECONDS" -ge "$deadline" ] && e2e_fail "no frame of the title within 20 s"
+        sleep 0.001
+    done
+    t1=$(date +%s%N)
+    first_frames+=($(((t1 - $(cat "$t0file")) / 1000000)))
+    e2e_stop
+done
+first_frame=$(printf '%s\n' "${first_frames[@]}" | median)
+
+# --- The game idle at its prompt, and the bytes of a turn --------------------
+
+e2e_log "the game idle at its prompt for ${IDLE_SECONDS} s ..." >&2
+e2e_start "$game_dir" /usr/bin/time -v -o "$E2E_TMP/time.txt" ./qxb
+to_the_prompt
+game_pid=$(child_of "$(e2e_pane_pid)")
+[ "$(cat /proc/"$game_pid"/comm 2>/dev/null)" = "qxb" ] || e2e_fail "cannot find the game's process"
+read -r game_rss game_cpu game_wakeups <<<"$(measure_idle "$game_pid" "$IDLE_SECONDS")"
+empty_turns=()
+for run in 1 2 3; do empty_turns+=("$(bytes_for_keys Enter)"); done
+empty_turn=$(printf '%s\n' "${empty_turns[@]}" | median)
+step_turn=$(bytes_for_keys v Enter)
+e2e_send_keys F10
+e2e_wait_exit 10
+game_peak=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$E2E_TMP/time.txt")
+e2e_stop
+
+# --- DOSBox idle at its prompt -----------------------------------------------
+
+dosbox_line="| DOSBox: not installed (apt-get install dosbox) | | | |"
+if ! command -v dosbox >/dev/null && [ "$(id -u)" = 0 ]; then
+    e2e_log "installing dosbox ..." >&2
+    DEBIAN_FRONTEND=noninteractive apt-get install -y dosbox >/dev/null 2>&1 ||
+        e2e_log "apt-get install dosbox failed" >&2
+fi
+if command -v dosbox >/dev/null; then
+    e2e_log "DOSBox idle at its prompt for ${IDLE_SECONDS} s ..." >&2
+    mkdir -p "$E2E_TMP/dosbox-home"
+    HOME="$E2E_TMP/dosbox-home" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+        dosbox >"$E2E_TMP/dosbox.log" 2>&1 &
+    dosbox_pid=$!
+    e2e_on_exit "kill $dosbox_pid 2>/dev/null; wait $dosbox_pid 2>/dev/null"
+    sleep 3
+    if kill -0 "$dosbox_pid" 2>/dev/null; then
+        read -r dosbox_rss dosbox_cpu dosbox_wakeups <<<"$(measure_idle "$dosbox_pid" "$IDLE_SECONDS")"
+        dosbox_line="| DOSBox $(dosbox -version 2>/dev/null | grep -om1 '[0-9][0-9.a-z-]*') at Z:\\> (dummy video and audio) | $(mb "$dosbox_rss") | ${dosbox_cpu} % | ${dosbox_wakeups} |"
+    else
+        dosbox_line="| DOSBox: did not stay up ($(tail -n 1 "$E2E_TMP/dosbox.log")) | | | |"
+    fi
+    kill "$dosbox_pid" 2>/dev/null
+    wait "$dosbox_pid" 2>/dev/null
+fi
+
+# --- The table ---------------------------------------------------------------
+
+cat <<EOF
+# Figures
+
+Measured by \`scripts/figures.sh\` on $(date -u +%Y-%m-%d), $(nproc) cores,
+$(uname -sr), tmux $(tmux -V | cut -d' ' -f2), build type ${build_type:-?}${sanitized_note}.
+
+| figure | measured | target |
+| --- | --- | --- |
+| one turn that changes nothing (empty command), virtual console, median | ${turn_empty} | |
+| one turn that enters another location (reads its description), median | ${turn_move} | |
+| a new game up to its first prompt, median | ${turn_first} | |
+| readSection of the last section of the largest file, median | ${read_section} | |
+| start of the program to the first frame of the title (median of 5) | ${first_frame} ms | |
+| resident memory, idle at the prompt | $(mb "$game_rss") | under 8 MB |
+| peak resident memory of the whole run (/usr/bin/time -v) | $(mb "$game_peak") | |
+| CPU, idle at the prompt for ${IDLE_SECONDS} s | ${game_cpu} % | under 0.1 % |
+| wakeups per second, idle | ${game_wakeups} | |
+| bytes sent to the terminal by a turn that changes nothing | ${empty_turn} | |
+| bytes sent to the terminal by a step to another location | ${step_turn} | |
+
+Idle at the prompt, side by side, over the same ${IDLE_SECONDS} s:
+
+| program | resident memory | CPU | wakeups per second |
+| --- | --- | --- | --- |
+| QXB at its \`> \` prompt in an 80x25 tmux pane | $(mb "$game_rss") | ${game_cpu} % | ${game_wakeups} |
+${dosbox_line}
+EOF
