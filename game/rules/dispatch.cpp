@@ -59,7 +59,6 @@ void moveStep(GameState& state, char letter)
         answer({"  Baterie ve walkmanu se vybíjí."_cp});
         return;
     }
-    state.carried[6] = 0;
     battery = 0;
     answer({walkmanLeakText[0], walkmanLeakText[1]});
 }

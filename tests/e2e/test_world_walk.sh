@@ -106,7 +106,7 @@ e2e_log "all files in capitals"
 cp "$DIST/lokace2.tex" "$copy/LOKACE2.TEX"
 e2e_start "$copy" ./qxb
 open_game
-e2e_assert_eq "  $start" "$(row_start 3 $((${#start} + 2)))" "description of Zastavka from ZASTAVKA's file in capitals"
+e2e_assert_eq "  $start" "$(row_start 3 $((${#start} + 2)))" "description of Zastavka with the files in capitals"
 walk v Chodnik_Union
 e2e_send_keys F10
 e2e_expect_exit 0 10

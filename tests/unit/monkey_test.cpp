@@ -133,6 +133,8 @@ std::string brokenStep(const GameState& before, const GameState& after, bool loa
         return "world[" + std::to_string(i) + "] went back from " + std::to_string(before.world[i]) + " to " +
                std::to_string(after.world[i]);
     }
+    if (before.world[18] >= 2 && after.world[18] == 0 && after.carried[6] != 0)
+        return "the walkman is lost but still carried";
     if (after.score < before.score) return "the score went down (or wrapped)";
     if (after.score > before.score && after.world == before.world && after.carried == before.carried &&
         after.label == before.label)
