@@ -9,6 +9,7 @@
 
 #include "console/console.h"
 #include "filesys/filesys.h"
+#include "installer/file_io.h"
 #include "installer/installer.h"
 #include "textfiles/codec.h"
 #include "textfiles/transliterate.h"
@@ -25,36 +26,6 @@ int openErrorNumber(int error)
     case ENOTDIR: return 3; // path not found
     default: return 5;      // access denied
     }
-}
-
-// Reads up to `size` bytes, retrying short reads; gives the count or -1.
-ssize_t readFully(int fd, unsigned char* data, std::size_t size)
-{
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::read(fd, data + done, size - done);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return -1;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return static_cast<ssize_t>(done);
-}
-
-bool writeFully(int fd, const unsigned char* data, std::size_t size)
-{
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
 }
 
 }  // namespace

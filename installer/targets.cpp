@@ -13,6 +13,7 @@
 
 #include "console/console.h"
 #include "filesys/filesys.h"
+#include "installer/file_io.h"
 #include "installer/installer.h"
 
 namespace qxb::installer {
@@ -87,20 +88,6 @@ const char* reasonText(int error)
     }
 }
 
-bool writeAll(int fd, const char* data, std::size_t size)
-{
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 }  // namespace
 
 std::string hostTargetPath(std::string_view dosPath)
@@ -152,7 +139,7 @@ bool copyFile(std::string_view source, const std::string& target, std::string& r
             error = errno;
             break;
         }
-        if (!writeAll(out, buffer, static_cast<std::size_t>(n))) {
+        if (!writeFully(out, reinterpret_cast<const unsigned char*>(buffer), static_cast<std::size_t>(n))) {
             ok = false;
             error = errno;
             break;

@@ -54,11 +54,13 @@ switches()
 
 rss_kb() { awk '/^VmRSS:/ {print $2}' /proc/"$1"/status; }
 
-# Samples PID for SECS seconds; prints "RSS_KB CPU_PERCENT WAKEUPS_PER_S",
-# RSS the largest of the once-a-second samples.
+# Samples PID for SECS seconds; prints "RSS_KB CPU_PERCENT WAKEUPS_PER_S
+# ANON_KB", RSS the largest of the once-a-second samples, ANON the resident
+# memory that is no file's (heap, stack, data; not the libraries' code) at
+# the end.
 measure_idle()
 {
-    local pid="$1" secs="$2" rss max=0 i cpu0 cpu1 sw0 sw1 t0 t1
+    local pid="$1" secs="$2" rss max=0 i cpu0 cpu1 sw0 sw1 t0 t1 private
     cpu0=$(cpu_ns "$pid") sw0=$(switches "$pid") t0=$(date +%s%N)
     for ((i = 0; i < secs; i++)); do
         sleep 1
@@ -66,14 +68,24 @@ measure_idle()
         [ "$rss" -gt "$max" ] && max=$rss
     done
     cpu1=$(cpu_ns "$pid") sw1=$(switches "$pid") t1=$(date +%s%N)
-    awk -v rss="$max" -v cpu=$((cpu1 - cpu0)) -v sw=$((sw1 - sw0)) -v ns=$((t1 - t0)) \
-        'BEGIN { printf "%d %.3f %.1f\n", rss, 100 * cpu / ns, sw / (ns / 1e9) }'
+    private=$(awk '/^RssAnon:/ { print $2 }' /proc/"$pid"/status 2>/dev/null)
+    awk -v rss="$max" -v cpu=$((cpu1 - cpu0)) -v sw=$((sw1 - sw0)) -v ns=$((t1 - t0)) -v private="${private:-0}" \
+        'BEGIN { printf "%d %.3f %.1f %d\n", rss, 100 * cpu / ns, sw / (ns / 1e9), private }'
 }
 
 # The only child process of PID.
 child_of() { ps -o pid= --ppid "$1" | head -n 1 | tr -d ' '; }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+# "1.10704us" or "210.706ns" as "1.11 µs", "0.21 µs".
+micros()
+{
+    awk -v t="$1" 'BEGIN {
+        n = t + 0; unit = t; sub(/^[0-9.]+ */, "", unit)
+        if (unit == "ns") n /= 1000; else if (unit == "ms") n *= 1000; else if (unit == "s") n *= 1e6
+        printf "%.2f µs", n }'
+}
 
 mb() { awk -v kb="$1" 'BEGIN { printf "%.1f MB", kb / 1024 }'; }
 
@@ -125,19 +137,26 @@ turn_empty="not built" turn_move="not built" turn_first="not built" read_section
 if [ -x "$build/tests/turn_bench" ]; then
     e2e_log "turn_bench ..." >&2
     out=$("$build/tests/turn_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true 2>/dev/null)
-    turn_empty=$(awk '/^EmptyCommandTurn_median/ { sub(/.*per_turn=/, ""); print $1 }' <<<"$out")
-    turn_move=$(awk '/^MovingTurn_median/ { sub(/.*per_turn=/, ""); print $1 }' <<<"$out")
-    turn_first=$(awk '/^FirstTurn_median/ { print $2 " " $3 }' <<<"$out")
+    turn_empty=$(micros "$(awk '/^EmptyCommandTurn_median/ { sub(/.*per_turn=/, ""); print $1 }' <<<"$out")")
+    turn_move=$(micros "$(awk '/^MovingTurn_median/ { sub(/.*per_turn=/, ""); print $1 }' <<<"$out")")
+    turn_first=$(micros "$(awk '/^FirstTurn_median/ { print $2 $3 }' <<<"$out")")
 fi
 if [ -x "$build/tests/read_section_bench" ]; then
     e2e_log "read_section_bench ..." >&2
     out=$("$build/tests/read_section_bench" 2>/dev/null)
-    read_section=$(awk '/^readLastSection_median/ { t = $2 " " $3; sub(/^readLastSection_median +[^ ]+ +[^ ]+ +[^ ]+ +[^ ]+ +[0-9]+ */, ""); print t " (" $0 ")" }' <<<"$out")
+    read_section=$(awk '/^readLastSection.*_median/ {
+        label = ""; for (i = 8; i <= NF; i++) label = label " " $i
+        rate = $7; sub(/bytes_per_second=/, "", rate); sub(/M\/s$/, " MB/s", rate)
+        print $2 $3 "|" substr(label, 2) ", " rate }' <<<"$out")
+    read_section="$(micros "${read_section%%|*}") (${read_section#*|})"
 fi
 
 # --- Start to the first frame ------------------------------------------------
 
-first_frames=()
+# The title begins with the screen cleared in blue (the blue background
+# reaches the terminal as ESC [ 44 m); the frame's first corner follows one
+# step of the growing frame (60 ms) later.
+blue_pages=() first_frames=()
 for run in 1 2 3 4 5; do
     e2e_log "first frame, start $run ..." >&2
     go="$E2E_TMP/go" t0file="$E2E_TMP/t0" frames="$E2E_TMP/frames.$run"
@@ -148,15 +167,23 @@ for run in 1 2 3 4 5; do
     sleep 0.3
     touch "$go"
     deadline=$((SECONDS + 20))
+    until grep -qaF $'\e[44m' "$frames"; do
+        [ "$SECONDS" -ge "$deadline" ] && e2e_fail "no blue page of the title within 20 s"
+        sleep 0.001
+    done
+    t1=$(date +%s%N)
     until grep -qaF "╔" "$frames"; do
         [ "$SECONDS" -ge "$deadline" ] && e2e_fail "no frame of the title within 20 s"
         sleep 0.001
     done
-    t1=$(date +%s%N)
-    first_frames+=($(((t1 - $(cat "$t0file")) / 1000000)))
+    t2=$(date +%s%N)
+    t0=$(cat "$t0file")
+    blue_pages+=($(((t1 - t0) / 1000000)))
+    first_frames+=($(((t2 - t0) / 1000000)))
     e2e_stop
 done
-first_frame=$(printf '%s\n' "${first_frames[@]}" | median)
+blue_page="$(printf '%s\n' "${blue_pages[@]}" | median) ms (starts: ${blue_pages[*]} ms)"
+first_frame="$(printf '%s\n' "${first_frames[@]}" | median) ms (starts: ${first_frames[*]} ms)"
 
 # --- The game idle at its prompt, and the bytes of a turn --------------------
 
@@ -165,7 +192,7 @@ e2e_start "$game_dir" /usr/bin/time -v -o "$E2E_TMP/time.txt" ./qxb
 to_the_prompt
 game_pid=$(child_of "$(e2e_pane_pid)")
 [ "$(cat /proc/"$game_pid"/comm 2>/dev/null)" = "qxb" ] || e2e_fail "cannot find the game's process"
-read -r game_rss game_cpu game_wakeups <<<"$(measure_idle "$game_pid" "$IDLE_SECONDS")"
+read -r game_rss game_cpu game_wakeups game_private <<<"$(measure_idle "$game_pid" "$IDLE_SECONDS")"
 empty_turns=()
 for run in 1 2 3; do empty_turns+=("$(bytes_for_keys Enter)"); done
 empty_turn=$(printf '%s\n' "${empty_turns[@]}" | median)
@@ -177,7 +204,7 @@ e2e_stop
 
 # --- DOSBox idle at its prompt -----------------------------------------------
 
-dosbox_line="| DOSBox: not installed (apt-get install dosbox) | | | |"
+dosbox_line="| DOSBox: not installed (apt-get install dosbox) | | | | |"
 if ! command -v dosbox >/dev/null && [ "$(id -u)" = 0 ]; then
     e2e_log "installing dosbox ..." >&2
     DEBIAN_FRONTEND=noninteractive apt-get install -y dosbox >/dev/null 2>&1 ||
@@ -192,10 +219,10 @@ if command -v dosbox >/dev/null; then
     e2e_on_exit "kill $dosbox_pid 2>/dev/null; wait $dosbox_pid 2>/dev/null"
     sleep 3
     if kill -0 "$dosbox_pid" 2>/dev/null; then
-        read -r dosbox_rss dosbox_cpu dosbox_wakeups <<<"$(measure_idle "$dosbox_pid" "$IDLE_SECONDS")"
-        dosbox_line="| DOSBox $(dosbox -version 2>/dev/null | grep -om1 '[0-9][0-9.a-z-]*') at Z:\\> (dummy video and audio) | $(mb "$dosbox_rss") | ${dosbox_cpu} % | ${dosbox_wakeups} |"
+        read -r dosbox_rss dosbox_cpu dosbox_wakeups dosbox_private <<<"$(measure_idle "$dosbox_pid" "$IDLE_SECONDS")"
+        dosbox_line="| DOSBox $(dosbox -version 2>/dev/null | grep -o 'version [0-9][0-9.a-z-]*' | head -n 1 | cut -d' ' -f2) at Z:\\> (dummy video and audio) | $(mb "$dosbox_rss") | $(mb "$dosbox_private") | ${dosbox_cpu} % | ${dosbox_wakeups} |"
     else
-        dosbox_line="| DOSBox: did not stay up ($(tail -n 1 "$E2E_TMP/dosbox.log")) | | | |"
+        dosbox_line="| DOSBox: did not stay up ($(tail -n 1 "$E2E_TMP/dosbox.log")) | | | | |"
     fi
     kill "$dosbox_pid" 2>/dev/null
     wait "$dosbox_pid" 2>/dev/null
@@ -215,8 +242,10 @@ $(uname -sr), tmux $(tmux -V | cut -d' ' -f2), build type ${build_type:-?}${sani
 | one turn that enters another location (reads its description), median | ${turn_move} | |
 | a new game up to its first prompt, median | ${turn_first} | |
 | readSection of the last section of the largest file, median | ${read_section} | |
-| start of the program to the first frame of the title (median of 5) | ${first_frame} ms | |
+| start of the program to the title's blue page on the terminal (median of 5) | ${blue_page} | |
+| start of the program to the title frame's first corner (one 60 ms step later) | ${first_frame} | |
 | resident memory, idle at the prompt | $(mb "$game_rss") | under 8 MB |
+| of it anonymous memory (heap, stack, data; no library code) | $(mb "$game_private") | |
 | peak resident memory of the whole run (/usr/bin/time -v) | $(mb "$game_peak") | |
 | CPU, idle at the prompt for ${IDLE_SECONDS} s | ${game_cpu} % | under 0.1 % |
 | wakeups per second, idle | ${game_wakeups} | |
@@ -225,8 +254,18 @@ $(uname -sr), tmux $(tmux -V | cut -d' ' -f2), build type ${build_type:-?}${sani
 
 Idle at the prompt, side by side, over the same ${IDLE_SECONDS} s:
 
-| program | resident memory | CPU | wakeups per second |
-| --- | --- | --- | --- |
-| QXB at its \`> \` prompt in an 80x25 tmux pane | $(mb "$game_rss") | ${game_cpu} % | ${game_wakeups} |
+| program | resident memory | of it anonymous | CPU | wakeups per second |
+| --- | --- | --- | --- | --- |
+| QXB at its \`> \` prompt in an 80x25 tmux pane | $(mb "$game_rss") | $(mb "$game_private") | ${game_cpu} % | ${game_wakeups} |
 ${dosbox_line}
+
+How: the turns are Google Benchmark runs of \`tests/bench/turn_bench\` (1000
+scripted turns a run on the virtual console, whose clock makes delays and
+tones free; median of 5 runs) and \`tests/bench/read_section_bench\`. The
+idle figures sample \`/proc/PID\`: VmRSS once a second, RssAnon, the CPU time
+of every thread from \`schedstat\`, and its context switches as wakeups. The
+bytes are what \`tmux pipe-pane -O\` sees leave the program; the terminal
+console sends only the cells that differ from what the terminal shows, so a
+turn that redraws the same screen sends nothing. DOSBox runs with
+\`SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy\` at its \`Z:\\>\` prompt.
 EOF

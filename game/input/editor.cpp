@@ -19,11 +19,6 @@ constexpr std::array<std::string_view, 3> maskingWords{"Mumble", "mumble", "MUMB
 constexpr char maskChar = '*';
 constexpr std::string_view inventoryCommand = "inventory";
 
-constexpr std::string_view farewellLines[] = {
-    "  Thank you for playing Operation Tarvosk II.",
-    "  Welcome to DOS and come back later.",
-};
-
 // One call of the editor: the text being edited and where its cursor is.
 struct Field {
     int startColumn;
@@ -80,16 +75,6 @@ void recall(Field& field, const ShortString& lastLine)
     placeCursor(field, 0);
     console::write(field.text.view());
     for (std::size_t i = field.text.size(); i < shownBefore; ++i) console::writeChar(' ');
-}
-
-[[noreturn]] void quitToDos()
-{
-    console::clearScreen();
-    for (const std::string_view text : farewellLines) {
-        console::write(text);
-        console::lineEnd();
-    }
-    console::endProgram(0);
 }
 
 enum class Outcome { editing, text, empty };

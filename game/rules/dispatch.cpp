@@ -34,7 +34,7 @@ bool isDirectionLetter(const ShortString& verb)
     return verb.size() == 1 && directionLetters.find(verb[0]) != std::string_view::npos;
 }
 
-// 3.1: one step by a direction letter, then one step of the walkman's battery.
+// One step by a direction letter, then one step of the walkman's battery.
 // A refused move drains the battery too; moves the area rules make themselves
 // never come here.
 void moveStep(GameState& state, char letter)
@@ -59,11 +59,12 @@ void moveStep(GameState& state, char letter)
         answer({"  Baterie ve walkmanu se vybíjí."_cp});
         return;
     }
+    state.carried[6] = 0;
     battery = 0;
     answer({walkmanLeakText[0], walkmanLeakText[1]});
 }
 
-// 3.2: one line per carried item, in the order of the list.
+// One line per carried item, in the order of the list.
 void inventoryStep(const GameState& state)
 {
     struct Item {
@@ -83,7 +84,7 @@ void inventoryStep(const GameState& state)
     waitKey();
 }
 
-// 3.3: the carried items' descriptions, tested from the top; only the
+// The carried items' descriptions, tested from the top; only the
 // computer-room key answers to "klic".
 void examineStep(const GameState& state, const ShortString& noun)
 {
@@ -133,22 +134,22 @@ void commonCommands(GameState& state, const Command& command)
     const ShortString& verb = command.verb;
     const ShortString& noun = command.noun;
 
-    // 3.1 move, and the walkman's battery
+    // move, and the walkman's battery
     if (isDirectionLetter(verb)) {
         moveStep(state, verb[0]);
         return;
     }
-    // 3.2 inventory
+    // inventory
     if (verb == "inventar") {
         inventoryStep(state);
         return;
     }
-    // 3.3 examine a carried item
+    // examine a carried item
     if (verb == "prozkoumej" && noun != unknownNoun) {
         examineStep(state, noun);
         return;
     }
-    // 3.4 drink
+    // drink
     if (verb == "pij" && noun == "fanta") {
         if (state.carried[1] != 0)
             answer({"  Ty už taky magoříš. Přece bys ten hnus nepil!"_cp});
@@ -156,7 +157,7 @@ void commonCommands(GameState& state, const Command& command)
             answer({"  Kams dal oči? Já mám ve svých záznamech, že fantu nevlastníš."_cp});
         return;
     }
-    // 3.5 walkman: switched on once, for 5 points
+    // walkman: switched on once, for 5 points
     if (verb == "pouzij" && noun == "walkman" && state.carried[6] == 1) {
         if (state.world[walkman] == walkmanOff) {
             state.world[walkman] = 2;
@@ -170,31 +171,31 @@ void commonCommands(GameState& state, const Command& command)
         }
         return;
     }
-    // 3.6 knock on the head
+    // knock on the head
     if (verb == "zaklep") {
         answer({"  Zaklepal sis na hlavu. Ozval se dutý zvuk. Zřejmě je vše v pořádku."_cp});
         return;
     }
-    // 3.7 the grenade's pin, anywhere but at the physics teacher
+    // the grenade's pin, anywhere but at the physics teacher
     if (verb == "pouzij" && noun == "granat" && state.carried[8] == 1) {
         state.carried[8] = 0;
         answerAndDie(state, {"  Vytáhl jsi z granátu pojistku. Najednou slyšíš jakési tajemné tikání."_cp,
                              "  Zvědavě pátráš, odkud se ten zvuk line, a tak si granát přiložíš k uchu."_cp,
-                             "  Ano, odtud to jde! Vzápětí ti výbuch utrhl hlavu a odnesl ji někam,"_cp,
+                             "  Ano, odtud to jde! Vzápětí ti výbuch utrhne hlavu a odnese ji někam,"_cp,
                              "  kde už ji nikdo nenajde. Zvědavost je holt hřích."_cp});
         return;
     }
-    // 3.8 drop: nothing is ever dropped
+    // drop: nothing is ever dropped
     if (verb == "poloz") {
         answer({"  Zešílels? Přece bys nepokládal předměty? No tak!"_cp});
         return;
     }
-    // 3.9 a word outside the vocabulary
+    // a word outside the vocabulary
     if (verb == unknownVerb || noun == unknownNoun) {
         rebukeUnrecognised();
         return;
     }
-    // 3.10 anything else: no answer
+    // anything else: no answer
 }
 
 }  // namespace

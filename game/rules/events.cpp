@@ -188,7 +188,7 @@ void locationEvents(GameState& state)
     } else if (label == "Chodba1_1") {
         if (world[13] == 1)
             writeLines({"  Z patra pod tebou se ozval zuřivý řev a o zábradlí cinkla kotvička"_cp,
-                        "  na laně. Po laně k tobě šplhá informatikářka a výhružně mává granátem."_cp,
+                        "  na laně. Po něm k tobě šplhá informatikářka a výhružně mává granátem."_cp,
                         "  Nevypadá to, že by ti ho chtěla darovat k narozeninám."_cp,
                         "  Měl bys rychle něco vymyslet."_cp});
     } else if (label == "Chodba1_2") {

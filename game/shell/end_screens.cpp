@@ -145,12 +145,7 @@ char menuChoice()
     console::setTextColour(white);
     console::setBackground(black);
     console::showCursor();
-    console::clearScreen();
-    console::write("  Thank you for playing Operation Tarvosk II.");
-    console::lineEnd();
-    console::write("  Welcome to DOS and come back later.");
-    console::lineEnd();
-    console::endProgram(0);
+    quitToDos();
 }
 
 // The victory screen's banner and posts.
@@ -171,6 +166,16 @@ constexpr char face = '\x02';  // the filled face of the PC character set
 bool drawnRow(int row) { return row != lastRow && row != skippedRow; }
 
 }  // namespace
+
+void quitToDos()
+{
+    console::clearScreen();
+    console::write("  Thank you for playing Operation Tarvosk II.");
+    console::lineEnd();
+    console::write("  Welcome to DOS and come back later.");
+    console::lineEnd();
+    console::endProgram(0);
+}
 
 void deathScreen(GameState& state)
 {

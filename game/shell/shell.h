@@ -37,6 +37,9 @@ bool introScreen();
 void storyPages();
 
 void deathScreen(GameState& state);
+// Clears the screen, says goodbye in two lines and ends with exit code 0:
+// F10 at the prompt and the quit choice of the death screen.
+[[noreturn]] void quitToDos();
 void victoryScreen(std::uint8_t score);
 
 void helpScreen();

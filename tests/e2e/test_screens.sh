@@ -20,6 +20,10 @@ trap 'rm -rf "$fresh"' EXIT
 
 failed=0
 for name in title location death; do
+    if command -v xmllint >/dev/null && ! xmllint --noout "$fresh/$name.svg"; then
+        echo "FAIL: test_screens: $name.svg is not well-formed XML" >&2
+        failed=1
+    fi
     committed="$QXB_SOURCE_DIR/docs/screens/$name.svg"
     if [ ! -f "$committed" ]; then
         echo "FAIL: test_screens: docs/screens/$name.svg is missing" >&2

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,6 +70,67 @@ TEST_F(Walkthrough, TheShortRouteSkipsTheOptionalStepsAndStillWins)
     EXPECT_EQ(state.label, "Victory");
     EXPECT_EQ(vcon::keysLeft(), 0u);
     EXPECT_NE(vcon::screenText().find(victoryLine(255 - optionalPoints)), std::string::npos) << vcon::screenText();
+}
+
+// The story up to (not including) the first step that types `command`.
+std::vector<Step> storyBefore(std::string_view command, std::size_t dropLast = 0)
+{
+    std::vector<Step> steps;
+    for (const Step& step : route) {
+        if (step.command == command) break;
+        steps.push_back(step);
+    }
+    steps.resize(steps.size() - dropLast);
+    return steps;
+}
+
+std::vector<Step> followedBy(std::vector<Step> steps, std::initializer_list<Step> more)
+{
+    steps.insert(steps.end(), more);
+    return steps;
+}
+
+// Each place that kills on arrival, reached on foot: the death text, a key,
+// the death screen, whose "R" starts a new game at the tram stop; F10 then
+// ends the program at the prompt.
+TEST_F(Walkthrough, EveryDeathOnArrivalReachesTheDeathScreen)
+{
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"onto the tram tracks", {{"s", 0}}},
+        {"into the biology lesson without the walkman", followedBy(storyBefore("pouzij walkman"), {{"s", 0}, {"z", 0}})},
+        {"into the physics office without knocking", followedBy(storyBefore("zaklep"), {{"s", 0}})},
+        {"into the chemistry room", followedBy(storyBefore("zaklep", 3), {{"z", 0}})},
+        {"out of the chemistry office with the francium",
+         followedBy(storyBefore("pouzij generator"), {{"seber francium", 1}, {"v", 0}})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        vcon::reset();
+        console::start(CodePage::cp852);
+        for (const Step& step : c.steps) {
+            vcon::typeLine(step.command);
+            for (int i = 0; i < step.keys; ++i) vcon::typeKeys(" ");
+        }
+        vcon::typeKeys(" r");  // the key after the death text, then restart
+        vcon::typeExtended(console::key::f10);
+        GameState state;
+        try {
+            playGame(state);
+            ADD_FAILURE() << "the game ended by itself";
+        } catch (const vcon::ProgramEnded& ended) {
+            EXPECT_EQ(ended.exitCode, 0);
+        } catch (const vcon::KeysExhausted&) {
+            ADD_FAILURE() << "the game wanted more keys at " << state.label.view() << ":\n" << vcon::screenText();
+        }
+        EXPECT_EQ(vcon::keysLeft(), 0u);
+        EXPECT_EQ(state.label, "Zastavka");
+        EXPECT_EQ(state.score, 0);
+        EXPECT_EQ(state.world[0], 1);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,235 @@
+#!/usr/bin/env bash
+# The main screens of both editions and the installer's first screen under
+# TERM=xterm-256color, screen-256color and linux, with the function keys and
+# their Esc + digit forms. Per terminal and edition one game goes through
+# the title, the intro question, the first location, F1's two help pages,
+# F4's inventory and F10's farewell; a second game does the same with Esc 1,
+# Esc 4 and Esc 0. The installer is cancelled at its first screen. All the
+# runs go at once, each in its own tmux server and its own copy of the
+# programs; a failing run prints its log and its pane.
+#
+# Run one case alone:  test_terminals.sh game TERM cs|us fkeys|esc
+#                      test_terminals.sh install TERM
+source "$(dirname "$0")/lib.sh"
+: "${QXB_SOURCE_DIR:=$(cd "$(dirname "$0")/../.." && pwd)}"
+: "${QXB_DIST_DIR:=$QXB_BUILD_DIR/dist}"
+
+terms=(xterm-256color screen-256color linux)
+
+# Prints the cells FROM..TO (1-based columns, characters) of row N.
+cells()
+{
+    local line
+    line=$(e2e_row "$1")
+    printf '%s' "${line:$(($2 - 1)):$(($3 - $2 + 1))}"
+}
+
+# Fails unless row N from column COL on reads TEXT (trailing blanks aside).
+expect_at()
+{
+    local row="$1" col="$2" text="$3" got
+    got=$(cells "$row" "$col" 80 | sed 's/ *$//')
+    got=${got:0:${#text}}
+    e2e_assert_eq "$text" "$got" "row $row, column $col"
+}
+
+# Turns Czech text into the universal edition's form: the letters that code
+# page 437 lacks become their base letters.
+universal() { sed 'y/ůŤťčŽžČÁĚĎďŇÍěŮÓňŠšÚýÝŘř/uTtcZzCAEDdNIeUOnSsUyYRr/'; }
+
+# Prints TEXT as edition ED shows it.
+shown() { if [ "$ED" = us ]; then printf '%s' "$1" | universal; else printf '%s' "$1"; fi; }
+
+# The first description line of the tram stop, as the street map holds it.
+first_line()
+{
+    awk '$0 == "%Zastavka" { getline; getline; print "  " substr($0, 7); exit }' \
+        "$QXB_SOURCE_DIR/data/lokace10.txt"
+}
+
+# Waits for the tram stop with no points, at the prompt with an empty field
+# and the cursor shown at its start (column 6).
+wait_start_location()
+{
+    local first deadline=$((SECONDS + E2E_TIMEOUT)) x y flag
+    first=$(shown "$(first_line)")
+    [ -n "$first" ] || e2e_fail "no section Zastavka in data/lokace10.txt"
+    while :; do
+        read -r x y flag <<<"$(e2e_cursor)"
+        if [ "$(e2e_row 3 | sed 's/ *$//')" = "$first" ] && [ "$flag" = 1 ] && [ "$x" = 5 ] &&
+            [ "$(e2e_row $((y + 1)) | sed 's/ *$//')" = "  >" ]; then
+            expect_at 1 3 "Operation Tarvosk II - Pelvard Droskel"
+            e2e_assert_contains "Points: 0 of 255" "the header"
+            return 0
+        fi
+        [ "$SECONDS" -ge "$deadline" ] &&
+            e2e_fail "waited for the tram stop at an empty prompt (\"$first\"; cursor $x $y $flag)"
+        sleep 0.05
+    done
+}
+
+# The title screen, then the key that ends it.
+title()
+{
+    e2e_wait_for "Zbastlila Ornavex Corporation roku 1996" 40 "title screen"
+    expect_at 8 14 "* * *  O P E R A T I O N   T A R V O S K  II  * * *"
+    expect_at 10 24 "---  Pelvard     Droskel  ---"
+    e2e_assert_eq "╔" "$(cells 2 7 7)" "title frame corner (column 7, row 2)"
+    e2e_assert_eq "╝" "$(cells 24 73 73)" "title frame corner (column 73, row 24)"
+    e2e_assert_eq 0 "$(e2e_cursor | cut -d' ' -f3)" "cursor hidden on the title"
+    e2e_send_keys Space
+}
+
+# PRESS... opens the help: checks both pages and the way back.
+help_pages()
+{
+    "$@"
+    e2e_wait_for "F10, ^Break      Exit to DOS" 10 "help page 1 ($*)"
+    expect_at 4 34 "* H E L P *"
+    local rows=("F1               Help" "F3               Last order" "F4               Inventory"
+                "F5               Save game" "F7               Load game" "F9               Restart game"
+                "F10, ^Break      Exit to DOS")
+    local i
+    for i in "${!rows[@]}"; do expect_at $((9 + i)) 28 "${rows[i]}"; done
+    e2e_send_keys Space
+    e2e_wait_for "'podivej se na jizdni rad'='podivej rad')" 10 "help page 2"
+    expect_at 8 10 "$(shown "Tato hra používá jako příkazy česká i anglická slova bez ohledu")"
+    expect_at 12 12 "$(shown "(např. 'podivej se na jizdni rad'='podivej rad')")"
+    e2e_send_keys Space
+    wait_start_location
+}
+
+# PRESS... shows the (empty) inventory; a key brings the prompt back.
+inventory()
+{
+    "$@"
+    e2e_wait_for "  Inventory:" 10 "inventory ($*)"
+    e2e_assert_eq 0 "$(e2e_cursor | cut -d' ' -f3)" "cursor hidden under the inventory"
+    e2e_send_keys Space
+    e2e_wait_gone "  Inventory:" 10
+    wait_start_location
+}
+
+# PRESS... ends the game: the farewell, exit code 0, the terminal cooked.
+farewell()
+{
+    "$@"
+    e2e_expect_exit 0 10
+    local screen
+    screen=$(e2e_screen)
+    grep -qxF "  Thank you for playing Operation Tarvosk II." <<<"$screen" ||
+        e2e_fail "no farewell line \"  Thank you for playing Operation Tarvosk II.\""
+    grep -qxF "  Welcome to DOS and come back later." <<<"$screen" ||
+        e2e_fail "no farewell line \"  Welcome to DOS and come back later.\""
+    e2e_assert_eq 1 "$(e2e_cursor | cut -d' ' -f3)" "cursor shown after the end"
+    e2e_expect_cooked
+}
+
+# One game of edition ED with the keys of FORM (fkeys or esc).
+run_game()
+{
+    local form="$1"
+    local game="$E2E_TMP/game"
+    [ -x "$QXB_DIST_DIR/$ED/qxb" ] || e2e_fail "program not built: $QXB_DIST_DIR/$ED/qxb"
+    cp -r "$QXB_DIST_DIR/$ED" "$game" || e2e_fail "cannot copy $QXB_DIST_DIR/$ED"
+    e2e_start "$game" ./qxb
+    title
+    if [ "$form" = fkeys ]; then
+        e2e_wait_for "  Do you want to play introduction?" 40 "the intro question"
+        expect_at 22 23 "  Do you want to play introduction?"
+        expect_at 23 33 "  'Y' to yes"
+        expect_at 15 18 "        Ornavex Corporation presents:"
+        e2e_assert_eq 0 "$(e2e_cursor | cut -d' ' -f3)" "cursor hidden at the question"
+        e2e_send_text n
+        wait_start_location
+        help_pages e2e_send_keys F1
+        inventory e2e_send_keys F4
+        farewell e2e_send_keys F10
+    else
+        # 'n' in the rain ends it and declines the story pages.
+        e2e_send_text n
+        wait_start_location
+        help_pages e2e_send_keys Escape 1
+        inventory e2e_send_keys Escape 4
+        farewell e2e_send_keys Escape 0
+    fi
+}
+
+# The installer's first screen, cancelled by a key that is neither U nor C.
+run_install()
+{
+    local disk="$E2E_TMP/disk"
+    [ -x "$QXB_DIST_DIR/disk/install" ] || e2e_fail "program not built: $QXB_DIST_DIR/disk/install"
+    cp -r "$QXB_DIST_DIR/disk" "$disk" || e2e_fail "cannot copy $QXB_DIST_DIR/disk"
+    local before
+    before=$(ls -la "$disk" | sed 1d)
+    e2e_start "$disk" ./install
+    e2e_wait_for "Pro zruseni instalace stisknete jakoukoli jinou klavesu." 15 "the installer's first screen"
+    expect_at 4 29 "Instalacni program pro"
+    expect_at 5 30 "Operation Tarvosk II"
+    expect_at 6 31 "Pelvard Droskel"
+    expect_at 7 28 "by Ornavex Corporation"
+    expect_at 12 29 "ě š č ř ž ý á í é ú ů"
+    expect_at 14 5 "Pokud jsou svetle zelena ceska pismena prokladana znaky, stisknete 'U'"
+    expect_at 15 5 " pro univerzalni verzi QXB."
+    expect_at 16 5 "Pokud svetle zeleny text tvori jen pismena s diakritikou, stisknete 'C'"
+    expect_at 17 5 " pro diakritickou verzi QXB."
+    e2e_send_text x
+    e2e_wait_for "  Instalace zrusena uzivatelem." 10 "the cancel screen"
+    e2e_assert_eq "  Instalace zrusena uzivatelem." "$(e2e_row 2 | sed 's/ *$//')" "cancel line (row 2)"
+    e2e_assert_not_contains "Pokud jsou" "the cancel screen"
+    e2e_send_keys Space
+    e2e_expect_exit 0 10
+    e2e_expect_cooked
+    e2e_assert_eq "$before" "$(ls -la "$disk" | sed 1d)" "the diskette's folder after the cancel"
+}
+
+case "${1:-all}" in
+game)
+    TERM_UNDER_TEST="$2" ED="$3"
+    E2E_NAME="test_terminals[$2 $3 $4]"
+    run_game "$4"
+    e2e_pass
+    ;;
+install)
+    TERM_UNDER_TEST="$2"
+    E2E_NAME="test_terminals[$2 install]"
+    run_install
+    e2e_pass
+    ;;
+all) ;;
+*) e2e_fail "unknown case: $1" ;;
+esac
+
+# All cases at once, each in a child of its own with its log.
+names=()
+pids=()
+e2e_on_exit 'for p in "${pids[@]+"${pids[@]}"}"; do kill "$p" 2>/dev/null; done'
+start_case()
+{
+    local log="$E2E_TMP/case${#names[@]}.log"
+    bash "$0" "$@" >"$log" 2>&1 &
+    names+=("$*")
+    pids+=($!)
+}
+for term in "${terms[@]}"; do
+    for ed in cs us; do
+        start_case game "$term" "$ed" fkeys
+        start_case game "$term" "$ed" esc
+    done
+    start_case install "$term"
+done
+
+failed=0
+for i in "${!pids[@]}"; do
+    if wait "${pids[i]}"; then
+        e2e_log "ok: ${names[i]} ($(tail -n 1 "$E2E_TMP/case$i.log"))"
+    else
+        failed=$((failed + 1))
+        printf -- '--- %s ---\n' "${names[i]}" >&2
+        cat "$E2E_TMP/case$i.log" >&2
+    fi
+done
+pids=()
+[ "$failed" = 0 ] || e2e_fail "$failed of ${#names[@]} cases failed (logs above)"
+e2e_pass "${#names[@]} cases under ${terms[*]}"
