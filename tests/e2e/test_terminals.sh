@@ -3,10 +3,12 @@
 # TERM=xterm-256color, screen-256color and linux, with the function keys and
 # their Esc + digit forms. Per terminal and edition one game goes through
 # the title, the intro question, the first location, F1's two help pages,
-# F4's inventory and F10's farewell; a second game does the same with Esc 1,
-# Esc 4 and Esc 0. The installer is cancelled at its first screen. All the
-# runs go at once, each in its own tmux server and its own copy of the
-# programs; a failing run prints its log and its pane.
+# F4's inventory, F3's recall, F9's restart, the F5 and F7 dialogs cancelled
+# and F10's farewell; a second game skips the rain and does the same with
+# Esc 1, Esc 4, Esc 3, Esc 9, Esc 5, Esc 7 and Esc 0. The installer is
+# cancelled at its first screen. All the runs go at once, each in its own
+# tmux server and its own copy of the programs; a failing run prints its
+# log and its pane.
 #
 # Run one case alone:  test_terminals.sh game TERM cs|us fkeys|esc
 #                      test_terminals.sh install TERM
@@ -40,32 +42,58 @@ universal() { sed 'y/ůŤťčŽžČÁĚĎďŇÍěŮÓňŠšÚýÝŘř/uTtcZzCAED
 # Prints TEXT as edition ED shows it.
 shown() { if [ "$ED" = us ]; then printf '%s' "$1" | universal; else printf '%s' "$1"; fi; }
 
-# The first description line of the tram stop, as the street map holds it.
+# The first description line of the street location LABEL, as the street
+# map holds it (line 0 of a section holds the exit letters).
 first_line()
 {
-    awk '$0 == "%Zastavka" { getline; getline; print "  " substr($0, 7); exit }' \
+    awk -v label="%$1" '$0 == label { getline; getline; print "  " substr($0, 7); exit }' \
         "$QXB_SOURCE_DIR/data/lokace10.txt"
 }
 
-# Waits for the tram stop with no points, at the prompt with an empty field
-# and the cursor shown at its start (column 6).
+# Waits for the street location LABEL (default the tram stop) with no
+# points, at the prompt with an empty field and the cursor shown at its
+# start (column 6).
 wait_start_location()
 {
-    local first deadline=$((SECONDS + E2E_TIMEOUT)) x y flag
-    first=$(shown "$(first_line)")
-    [ -n "$first" ] || e2e_fail "no section Zastavka in data/lokace10.txt"
+    local label="${1:-Zastavka}" first deadline=$((SECONDS + E2E_TIMEOUT)) x y flag
+    first=$(shown "$(first_line "$label")")
+    [ -n "$first" ] || e2e_fail "no section $label in data/lokace10.txt"
     while :; do
         read -r x y flag <<<"$(e2e_cursor)"
         if [ "$(e2e_row 3 | sed 's/ *$//')" = "$first" ] && [ "$flag" = 1 ] && [ "$x" = 5 ] &&
             [ "$(e2e_row $((y + 1)) | sed 's/ *$//')" = "  >" ]; then
             expect_at 1 3 "Operation Tarvosk II - Pelvard Droskel"
             e2e_assert_contains "Points: 0 of 255" "the header"
+            PROMPT_ROW=$((y + 1))
             return 0
         fi
         [ "$SECONDS" -ge "$deadline" ] &&
-            e2e_fail "waited for the tram stop at an empty prompt (\"$first\"; cursor $x $y $flag)"
+            e2e_fail "waited for $label at an empty prompt (\"$first\"; cursor $x $y $flag)"
         sleep 0.05
     done
+}
+
+# Waits until the command field shows TEXT with the cursor behind it.
+wait_field()
+{
+    local text="$1" deadline=$((SECONDS + E2E_TIMEOUT)) line x
+    while :; do
+        line=$(e2e_row "$PROMPT_ROW")
+        line=${line:5}
+        line=${line%"${line##*[! ]}"}
+        x=$(e2e_cursor | cut -d' ' -f1)
+        [ "$line" = "$text" ] && [ "$x" = $((5 + ${#text})) ] && return 0
+        [ "$SECONDS" -ge "$deadline" ] &&
+            e2e_fail "the field shows \"$line\" with the cursor at x=$x, not \"$text\""
+        sleep 0.05
+    done
+}
+
+# Presses function key N (1 to 10) in the form of this run: F1..F10, or
+# Esc and the key's last digit.
+press()
+{
+    if [ "$FORM" = fkeys ]; then e2e_send_keys "F$1"; else e2e_send_keys Escape $(($1 % 10)); fi
 }
 
 # The title screen, then the key that ends it.
@@ -125,34 +153,55 @@ farewell()
     e2e_expect_cooked
 }
 
+# The prompt's other function keys: F3 recalls the last order, F9 restarts,
+# F5 and F7 open their dialogs, which an empty name cancels.
+other_keys()
+{
+    press 3
+    wait_field inventory
+    e2e_send_keys BSpace BSpace BSpace BSpace BSpace BSpace BSpace BSpace BSpace
+    wait_field ""
+    e2e_send_text v
+    e2e_send_keys Enter
+    wait_start_location Chodnik_Union
+    press 9
+    wait_start_location
+    local key title
+    for key in 5 7; do
+        if [ "$key" = 5 ]; then title="* S A V E *"; else title="* L O A D *"; fi
+        press "$key"
+        e2e_wait_for "$title" 10 "key $key"
+        e2e_wait_for "Název souboru:" 10 "the question of key $key"
+        e2e_send_keys Enter
+        e2e_wait_for "$(shown "      Proces byl zrušen")" 10 "cancelling the dialog of key $key"
+        e2e_send_keys Space
+        wait_start_location
+    done
+    [ -z "$(find "$E2E_TMP/game" -iname '*.sav')" ] || e2e_fail "a cancelled dialog left a save file"
+}
+
 # One game of edition ED with the keys of FORM (fkeys or esc).
 run_game()
 {
-    local form="$1"
     local game="$E2E_TMP/game"
     [ -x "$QXB_DIST_DIR/$ED/qxb" ] || e2e_fail "program not built: $QXB_DIST_DIR/$ED/qxb"
     cp -r "$QXB_DIST_DIR/$ED" "$game" || e2e_fail "cannot copy $QXB_DIST_DIR/$ED"
     e2e_start "$game" ./qxb
     title
-    if [ "$form" = fkeys ]; then
+    if [ "$FORM" = fkeys ]; then
         e2e_wait_for "  Do you want to play introduction?" 40 "the intro question"
         expect_at 22 23 "  Do you want to play introduction?"
         expect_at 23 33 "  'Y' to yes"
         expect_at 15 18 "        Ornavex Corporation presents:"
         e2e_assert_eq 0 "$(e2e_cursor | cut -d' ' -f3)" "cursor hidden at the question"
-        e2e_send_text n
-        wait_start_location
-        help_pages e2e_send_keys F1
-        inventory e2e_send_keys F4
-        farewell e2e_send_keys F10
-    else
-        # 'n' in the rain ends it and declines the story pages.
-        e2e_send_text n
-        wait_start_location
-        help_pages e2e_send_keys Escape 1
-        inventory e2e_send_keys Escape 4
-        farewell e2e_send_keys Escape 0
     fi
+    # 'n' declines the story pages; pressed in the rain it also ends it.
+    e2e_send_text n
+    wait_start_location
+    help_pages press 1
+    inventory press 4
+    other_keys
+    farewell press 10
 }
 
 # The installer's first screen, cancelled by a key that is neither U nor C.
@@ -186,9 +235,9 @@ run_install()
 
 case "${1:-all}" in
 game)
-    TERM_UNDER_TEST="$2" ED="$3"
+    TERM_UNDER_TEST="$2" ED="$3" FORM="$4"
     E2E_NAME="test_terminals[$2 $3 $4]"
-    run_game "$4"
+    run_game
     e2e_pass
     ;;
 install)

@@ -311,7 +311,7 @@ TEST_F(MapTest, ExitsWorkBothWaysExceptOutOfTheGuardedRooms)
 {
     // Where the way in is a rule, the way back out is an exit of its own.
     const std::set<std::pair<std::string, char>> oneWay = {
-        {"Hriste", 'v'}, {"Jidelna", 'j'}, {"Pocitace", 'v'}, {"Vchod_reditelna", 'v'}, {"Kabinet_chemie", 'v'},
+        {"Hriste", 'v'}, {"Pocitace", 'v'}, {"Vchod_reditelna", 'v'}, {"Kabinet_chemie", 'v'},
     };
     const std::map<char, char> reverse = {{'s', 'j'}, {'j', 's'}, {'v', 'z'}, {'z', 'v'}, {'n', 'd'}, {'d', 'n'}};
     for (const auto& [key, cell] : *cells) {
@@ -355,6 +355,10 @@ TEST_F(MapTest, ExitsTheRulesRelyOn)
     EXPECT_EQ(cellOf("Kabinet_cestinarky").section.exits(), "s");
     ASSERT_TRUE(cellOf("Vchod_reditelna").section.hasExit('s'));
     EXPECT_EQ(cellAt(step(cellOf("Vchod_reditelna").position, 's'))->label, "Reditelna");
+    // The only way into the dining hall spends the only meal ticket, so an
+    // exit out of it would let a player leave without the key and never win.
+    // Its one way out is taking the key.
+    EXPECT_EQ(cellOf("Jidelna").section.exits(), "");
 }
 
 TEST_F(MapTest, EveryDisplayLineIsTheAuthorsOwnAndStoryPagesFitTheirFrame)
@@ -429,8 +433,9 @@ const std::map<std::string, std::vector<Screen>> screens = {
     {"WC_divky", {{1, buildingCommon}}},
     // The body with the grenade (2), later the remains (1).
     {"Sklad", {{2, buildingCommon}, {1, buildingCommon}}},
-    // The climbing teacher (4); cutting the rope or dying: 4.
-    {"Chodba1_1", {{4, 4}}},
+    // The climbing teacher (4); cutting the rope or dying: 4. After her fall
+    // the common answers.
+    {"Chodba1_1", {{4, 4}, {0, buildingCommon}}},
     // The droning voice (2).
     {"Chodba1_2", {{2, buildingCommon}}},
     // Asleep (3 + 5) and dead; with the walkman everything from row 4 goes
@@ -446,8 +451,9 @@ const std::map<std::string, std::vector<Screen>> screens = {
     {"Chemie", {{1, 0}, {1, buildingCommon}}},
 };
 
-// Rows 3 to 25 hold the description, the events, the prompt with an empty
-// row above and below it, and the answer, with room to spare.
+// The description starts on row 3 and the events follow it; the prompt
+// stands two rows lower and the answer two rows below the prompt, so 19
+// lines would just reach row 24 without scrolling. Two rows stay spare.
 constexpr int screenBudget = 17;
 
 TEST_F(MapTest, EveryLocationFitsTheScreenWithItsLongestAnswer)

@@ -1,7 +1,7 @@
 // The screen as SVG: backgrounds first, as one rectangle per run of equal
-// colour in a row, then the characters, one <text> per run of equal colour
-// with every character placed at the centre of its own cell, so the picture
-// keeps the grid whatever monospace font the viewer has.
+// colour in a row, then the characters, a group per run of equal colour
+// holding one <text> per character at the left edge of its own cell, so the
+// picture keeps the grid whatever monospace font the viewer has.
 #include "tools/screenshots/svg.h"
 
 #include <array>
@@ -29,8 +29,8 @@ constexpr int cellHeight = 20;
 constexpr int fontSize = 17;
 constexpr int baseline = 15;  // from the top of the cell
 constexpr int cursorHeight = 2;
-// Half periods of the VGA's blinking: characters every 32 frames of
-// 70 Hz, the cursor twice as fast.
+// Whole periods of the blinking (shown, then hidden for half of it): the
+// characters near a second, the cursor twice as fast, as on a VGA.
 constexpr std::string_view textBlinkPeriod = "0.914s";
 constexpr std::string_view cursorBlinkPeriod = "0.457s";
 
