@@ -75,6 +75,11 @@ int cursorRow();
 void write(std::string_view bytes);
 void writeChar(char c);
 
+// What was written reaches the terminal at the blocking points (key reads,
+// keyWaiting, delays, tones). Work that takes time without any of them (the
+// installer's copies) calls this to show its progress at once.
+void showNow();
+
 // Cursor to column 1 of the next row; past row 25 the screen scrolls up.
 void lineEnd();
 

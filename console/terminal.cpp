@@ -628,6 +628,13 @@ bool keyWaiting()
     return t.breakPending || t.escapePending || !t.keys.empty();
 }
 
+void showNow()
+{
+    if (!t.started) return;
+    render();
+    actOnQuitSignal();
+}
+
 void toneOn(unsigned hertz)
 {
     render();

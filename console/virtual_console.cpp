@@ -85,6 +85,7 @@ int cursorRow() { return vc().screen.cursorRow(); }
 void write(std::string_view bytes) { vc().screen.write(bytes); }
 void writeChar(char c) { vc().screen.writeChar(static_cast<unsigned char>(c)); }
 void lineEnd() { vc().screen.lineEnd(); }
+void showNow() {}  // the virtual screen is always up to date
 void deleteLine() { vc().screen.deleteLine(); }
 unsigned char charAtCursor() { return vc().screen.charAtCursor(); }
 void hideCursor() { vc().screen.setCursorVisible(false); }

@@ -34,6 +34,7 @@ void convertTextFile(std::string_view source, std::string_view target)
 {
     console::write(source);
     console::write(" ");
+    console::showNow();
 
     const std::string from = fsys::hostPath(source);
     const std::string to = hostTargetPath(target);
@@ -62,7 +63,10 @@ void convertTextFile(std::string_view source, std::string_view target)
             std::uint16_t written = word;
             if (word == lineEndCode) {
                 ++lineEnds;
-                if (lineEnds % 5 == 0) console::write(".");
+                if (lineEnds % 5 == 0) {
+                    console::write(".");
+                    console::showNow();
+                }
             } else {
                 written = encodeChar(transliterate(decodeChar(word)));
             }
@@ -86,6 +90,7 @@ void convertTextFile(std::string_view source, std::string_view target)
     ::close(in);
     if (::close(out) != 0) console::runtimeError(101, target);
     console::lineEnd();
+    console::showNow();
 }
 
 }  // namespace qxb::installer

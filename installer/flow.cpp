@@ -138,12 +138,13 @@ bool copyWithReport(std::string_view source, const std::string& targetDir, std::
 {
     std::string reason;
     const std::string target = hostTargetPath(targetDir + std::string(installed));
-    if (copyFile(source, target, reason)) {
+    const bool copied = copyFile(source, target, reason);
+    if (copied)
         writeLine("        1 soubor(u) zkopirovano.");
-        return true;
-    }
-    writeLine(std::string(source) + ": " + reason + " - 0 soubor(u) zkopirovano.");
-    return false;
+    else
+        writeLine(std::string(source) + ": " + reason + " - 0 soubor(u) zkopirovano.");
+    showNow();
+    return copied;
 }
 
 bool copyAll(bool universal, const std::string& targetDir)
@@ -151,6 +152,7 @@ bool copyAll(bool universal, const std::string& targetDir)
     clearScreen();
     setTextColour(11);
     gotoXY(1, 5);
+    showNow();
     bool allCopied = copyWithReport(universal ? universalProgram.source : czechProgram.source, targetDir,
                                     czechProgram.installed);
     if (!universal) {
@@ -162,6 +164,7 @@ bool copyAll(bool universal, const std::string& targetDir)
     gotoXY(1, 5);
     writeLine("Odstranuji cestinu z textovych souboru. To se nacekas!");
     lineEnd();
+    showNow();
     for (const DistributionFile& file : textFiles) convertTextFile(file.source, targetDir + std::string(file.installed));
     return allCopied;
 }

@@ -1,5 +1,6 @@
 // The start-up check of the data files and the turn loop that plays the game.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -78,19 +79,23 @@ void drawScreen(const GameState& state)
 
 }  // namespace
 
+// The original opened the file for reading and writing, so a game installed
+// where the player may not write (a shared install, a read-only medium) took
+// its own files for missing and refused to start. Being able to read a
+// regular file is what the game needs of it.
 bool fileExists(std::string_view name)
 {
     const std::string path = fsys::hostPath(name);
-    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        // The running program's own file cannot be opened for writing on
-        // this host; it is there all the same.
-        const bool present = errno == ETXTBSY;
         errno = 0;
-        return present;
+        return false;
     }
+    struct stat st {};
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     ::close(fd);
-    return true;
+    errno = 0;
+    return regular;
 }
 
 void checkDataFiles(std::string_view programName)

@@ -28,7 +28,7 @@ description_line()
 }
 
 # Waits until the game waits at the prompt: the cursor shown on a row that
-# begins with "  > ". Sets PROMPT_ROW (1-based) and CURSOR_COL (1-based).
+# begins with "  >". Sets PROMPT_ROW (1-based) and CURSOR_COL (1-based).
 wait_prompt()
 {
     local secs="${1:-$E2E_TIMEOUT}" x y flag
@@ -218,9 +218,14 @@ e2e_wait_for "'L' - load save game" 10 "the death screen's menu"
 e2e_assert_contains "Your score is 5 points of 255 possible" "the death screen"
 e2e_log "the tram killed"
 
-# Restart from the death screen: the tram stop, no points, nothing carried.
+# Restart from the death screen: the tram stop, no points, nothing carried,
+# and no last order: F3 over typed text recalls an empty line.
 e2e_send_text r
 wait_location Zastavka 0
+e2e_send_text xyz
+wait_field xyz 3
+e2e_send_keys F3
+wait_field "" 0
 e2e_send_keys F4
 e2e_wait_for "  Inventory:" 10 "F4 after the restart"
 e2e_assert_not_contains "Peníze" "the inventory after the restart"

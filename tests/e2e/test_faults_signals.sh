@@ -44,7 +44,8 @@ deliver()
     esac
 }
 
-for place in title prompt dialog; do
+# The save dialog's cases run from test_faults_signals_dialog.sh, beside these.
+for place in ${FAULT_SIGNAL_PLACES:-title prompt}; do
     for how in C-c:255 TERM:143 HUP:129; do
         what="${how%%:*} during the $place"
         start=$SECONDS
@@ -60,4 +61,4 @@ for place in title prompt dialog; do
         e2e_log "$what: exit code ${how##*:}, terminal restored ($((SECONDS - start)) s)"
     done
 done
-e2e_pass "Ctrl+C, SIGTERM and SIGHUP give the terminal back everywhere"
+e2e_pass "Ctrl+C, SIGTERM and SIGHUP give the terminal back (${FAULT_SIGNAL_PLACES:-title prompt})"

@@ -188,8 +188,8 @@ e2e_log "Czech edition installed"
 play_installed "$czech" "  Stojíš na tramvajové zastávce kousek od Gymnázia Bradlavská."
 e2e_log "installed Czech edition starts"
 
-# Answer 3 gives the same installation as answer 2, answer 1 the same as the
-# earlier universal one; an existing installation is replaced.
+# Answers 3 and 1 give the same installation as answer 2; the second of them
+# goes over an existing installation and replaces its files.
 czech3="$targets/c3"
 install_through "$copy" c "$czech3" 3
 close_installer 0
@@ -280,7 +280,8 @@ if [ -n "$copying_shown" ]; then
     [ "$(e2e_screen | grep -cF "1 soubor(u) zkopirovano.")" = 5 ] || e2e_fail "not five lines of successful copies"
     e2e_assert_not_contains "ukoncena." "copying screen"
 else
-    late_failure="while the last copy waited, the terminal did not show the copying screen with the line of the failed LOKACE2.TE_; it showed: $(e2e_screen | grep -v '^ *$' | head -3 | tr -s ' ' | tr '\n' '|')"
+    late_failure="while the last copy waited, the terminal did not show the copying screen with the line of the failed LOKACE2.TE_"
+    e2e_screen >"$E2E_TMP/late_pane"
     e2e_log "FAILING (checked on): $late_failure"
 fi
 cat "$E2E_TMP/LOKACE3.real" >"$copy/LOKACE3.TE_" &
@@ -320,5 +321,27 @@ e2e_assert_not_contains "ukoncena." "after a missing file in the conversion"
 cmp -s "$disk/QXB-U.EX_" "$targets/broken_u/QXB.EXE" || e2e_fail "QXB.EXE was not copied before the conversion failed"
 e2e_log "a missing text file stops the conversion with Runtime error 2"
 
-[ -n "${late_failure:-}" ] && e2e_fail "$late_failure"
+# A file where a directory level should be made: the run-time error report
+# naming it, exit code 5 (access denied), nothing copied.
+copy=$(fresh_disk)
+printf 'in the way\n' >"$targets/afile"
+e2e_start "$copy" ./install
+e2e_wait_for "Pro zruseni instalace stisknete jakoukoli jinou klavesu." 15 "edition screen"
+e2e_send_text c
+e2e_wait_for "Zadej cestu [Enter pro navolenou]:" 10 "target screen"
+e2e_send_text "$targets/afile/QXB"
+e2e_send_keys Enter
+e2e_expect_exit 5 15
+e2e_expect_cooked
+e2e_assert_contains "Runtime error 5: $targets/afile" "after a file in the way of the target"
+e2e_assert_not_contains "  ted..." "after a file in the way of the target"
+[ "$(cat "$targets/afile")" = "in the way" ] || e2e_fail "the file in the way was changed"
+e2e_log "a directory that cannot be made ends the installer with Runtime error 5"
+
+if [ -n "${late_failure:-}" ]; then
+    # The pane of that moment, not of the last run.
+    e2e_stop
+    printf -- '--- pane while the last copy waited ---\n%s\n------------\n' "$(cat "$E2E_TMP/late_pane")" >&2
+    e2e_fail "$late_failure"
+fi
 e2e_pass "universal and Czech installations, defaults, cancel and failed copies"

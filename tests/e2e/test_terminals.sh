@@ -35,6 +35,80 @@ expect_at()
     e2e_assert_eq "$text" "$got" "row $row, column $col"
 }
 
+# Prints the colours of the first character of TEXT on row ROW as the pane
+# holds them: "FG BG BLINK" in the numbers of the 16 PC text colours (0
+# black, 1 blue, 2 green, 3 cyan, 4 red, 5 magenta, 6 brown, 7 light grey,
+# 8 to 15 their light forms), "d" for the terminal's default colour, BLINK
+# 1 when blinking; "none" when the row lacks TEXT. A bright foreground comes
+# as colours 8-15 or as bold with colours 0-7 (8-colour terminals).
+colour_at()
+{
+    e2e_tmux capture-pane -p -e -t "$E2E_TARGET" | awk -v row="$1" -v text="$2" '
+        function sgr(p,   n, a, i, c) {
+            n = split(p, a, ";")
+            if (p == "") { n = 1; a[1] = 0 }
+            for (i = 1; i <= n; i++) {
+                c = a[i] + 0
+                if (c == 0) { fg = "d"; bg = "d"; bold = 0; blink = 0 }
+                else if (c == 1) bold = 1
+                else if (c == 5) blink = 1
+                else if (c == 22) bold = 0
+                else if (c == 25) blink = 0
+                else if (c >= 30 && c <= 37) fg = c - 30
+                else if (c == 39) fg = "d"
+                else if (c >= 40 && c <= 47) bg = c - 40
+                else if (c == 49) bg = "d"
+                else if (c >= 90 && c <= 97) fg = c - 82
+                else if (c >= 100 && c <= 107) bg = c - 92
+                else if ((c == 38 || c == 48) && a[i + 1] == 5) {
+                    if (c == 38) fg = a[i + 2] + 0; else bg = a[i + 2] + 0
+                    i += 2
+                }
+            }
+        }
+        # ANSI order of the colours -> PC order (red/blue and brown/cyan swap).
+        function pc(a) { return a == "d" || a > 15 ? a : pcOf[a % 8] + (a >= 8 ? 8 : 0) }
+        function state(   f) {
+            f = fg
+            if (f != "d" && f < 8 && bold) f += 8
+            return pc(f) " " pc(bg) " " blink
+        }
+        BEGIN {
+            fg = "d"; bg = "d"; bold = 0; blink = 0
+            split("0 4 2 6 1 5 3 7", m, " ")
+            for (k = 0; k < 8; k++) pcOf[k] = m[k + 1]
+        }
+        {
+            # The attributes carry over from row to row.
+            line = $0; plain = ""; n = 0
+            while (length(line) > 0) {
+                if (match(line, /^\033\[[0-9;]*m/)) {
+                    sgr(substr(line, 3, RLENGTH - 3))
+                    line = substr(line, RLENGTH + 1)
+                } else {
+                    plain = plain substr(line, 1, 1); at[++n] = state()
+                    line = substr(line, 2)
+                }
+            }
+            if (NR == row) {
+                i = index(plain, text)
+                print (i > 0 ? at[i] : "none")
+                exit
+            }
+        }'
+}
+
+# Fails unless TEXT on row ROW has the colours PATTERN (a shell pattern over
+# colour_at's answer; black backgrounds may be the default, "[0d]"). Leading
+# blanks do not count: the terminal may keep a blank cell's old colours.
+expect_colour()
+{
+    local got text="${2#"${2%%[! ]*}"}"
+    got=$(colour_at "$1" "$text")
+    # shellcheck disable=SC2053
+    [[ "$got" == $3 ]] || e2e_fail "colours of \"$2\" on row $1: \"$got\", expected \"$3\""
+}
+
 # Turns Czech text into the universal edition's form: the letters that code
 # page 437 lacks become their base letters.
 universal() { sed 'y/ůŤťčŽžČÁĚĎďŇÍěŮÓňŠšÚýÝŘř/uTtcZzCAEDdNIeUOnSsUyYRr/'; }
@@ -63,6 +137,8 @@ wait_start_location()
         if [ "$(e2e_row 3 | sed 's/ *$//')" = "$first" ] && [ "$flag" = 1 ] && [ "$x" = 5 ] &&
             [ "$(e2e_row $((y + 1)) | sed 's/ *$//')" = "  >" ]; then
             expect_at 1 3 "Operation Tarvosk II - Pelvard Droskel"
+            expect_colour 1 "Operation Tarvosk II" "7 [0d] 0"
+            expect_colour 3 "$first" "15 [0d] 0"
             e2e_assert_contains "Points: 0 of 255" "the header"
             PROMPT_ROW=$((y + 1))
             return 0
@@ -105,6 +181,10 @@ title()
     e2e_assert_eq "╔" "$(cells 2 7 7)" "title frame corner (column 7, row 2)"
     e2e_assert_eq "╝" "$(cells 24 73 73)" "title frame corner (column 73, row 24)"
     e2e_assert_eq 0 "$(e2e_cursor | cut -d' ' -f3)" "cursor hidden on the title"
+    expect_colour 2 "╔" "6 1 0"
+    expect_colour 8 "* * *  O P E R A T I O N" "12 1 0"
+    expect_colour 10 "---  Pelvard" "5 1 0"
+    expect_colour 22 "Zbastlila" "3 1 0"
     e2e_send_keys Space
 }
 
@@ -114,6 +194,9 @@ help_pages()
     "$@"
     e2e_wait_for "F10, ^Break      Exit to DOS" 10 "help page 1 ($*)"
     expect_at 4 34 "* H E L P *"
+    expect_colour 1 "╔" "10 [0d] 0"
+    expect_colour 4 "* H E L P *" "5 [0d] 0"
+    expect_colour 9 "F1               Help" "2 [0d] 0"
     local rows=("F1               Help" "F3               Last order" "F4               Inventory"
                 "F5               Save game" "F7               Load game" "F9               Restart game"
                 "F10, ^Break      Exit to DOS")
@@ -194,6 +277,9 @@ run_game()
         expect_at 23 33 "  'Y' to yes"
         expect_at 15 18 "        Ornavex Corporation presents:"
         e2e_assert_eq 0 "$(e2e_cursor | cut -d' ' -f3)" "cursor hidden at the question"
+        expect_colour 22 "  Do you want to play introduction?" "14 [0d] 0"
+        expect_colour 23 "  'Y' to yes" "5 [0d] 1"
+        expect_colour 15 "        Ornavex Corporation presents:" "4 2 0"
     fi
     # 'n' declines the story pages; pressed in the rain it also ends it.
     e2e_send_text n
@@ -211,7 +297,7 @@ run_install()
     [ -x "$QXB_DIST_DIR/disk/install" ] || e2e_fail "program not built: $QXB_DIST_DIR/disk/install"
     cp -r "$QXB_DIST_DIR/disk" "$disk" || e2e_fail "cannot copy $QXB_DIST_DIR/disk"
     local before
-    before=$(ls -la "$disk" | sed 1d)
+    before=$(find "$disk" -printf '%P %y %s %T@\n' | sort)
     e2e_start "$disk" ./install
     e2e_wait_for "Pro zruseni instalace stisknete jakoukoli jinou klavesu." 15 "the installer's first screen"
     expect_at 4 29 "Instalacni program pro"
@@ -223,14 +309,21 @@ run_install()
     expect_at 15 5 " pro univerzalni verzi QXB."
     expect_at 16 5 "Pokud svetle zeleny text tvori jen pismena s diakritikou, stisknete 'C'"
     expect_at 17 5 " pro diakritickou verzi QXB."
+    expect_colour 4 "Instalacni program pro" "3 [0d] 0"
+    expect_colour 5 "Operation Tarvosk II" "5 [0d] 0"
+    expect_colour 6 "Pelvard Droskel" "12 [0d] 0"
+    expect_colour 7 "by Ornavex Corporation" "2 [0d] 0"
+    expect_colour 12 "ě š č" "10 [0d] 0"
+    expect_colour 14 "Pokud jsou" "15 [0d] 0"
     e2e_send_text x
     e2e_wait_for "  Instalace zrusena uzivatelem." 10 "the cancel screen"
     e2e_assert_eq "  Instalace zrusena uzivatelem." "$(e2e_row 2 | sed 's/ *$//')" "cancel line (row 2)"
+    expect_colour 2 "Instalace zrusena" "14 [0d] 0"
     e2e_assert_not_contains "Pokud jsou" "the cancel screen"
     e2e_send_keys Space
     e2e_expect_exit 0 10
     e2e_expect_cooked
-    e2e_assert_eq "$before" "$(ls -la "$disk" | sed 1d)" "the diskette's folder after the cancel"
+    e2e_assert_eq "$before" "$(find "$disk" -printf '%P %y %s %T@\n' | sort)" "the diskette's folder after the cancel"
 }
 
 case "${1:-all}" in

@@ -280,14 +280,16 @@ TEST(FileExistsTest, PresentFilesOnly)
     EXPECT_FALSE(fileExists("hra2.sav")) << "the test must not create the file";
     EXPECT_FALSE(std::filesystem::exists("hra2.sav"));
 
-    // A file that cannot be opened for writing counts as absent.
+    // A file the player may only read is there: a shared install must start.
+    ::chmod("Hra1.sav", 0444);
+    EXPECT_TRUE(fileExists("Hra1.sav"));
+    // One he may not read is not (root reads everything).
     if (::geteuid() != 0) {
-        ::chmod("Hra1.sav", 0444);
+        ::chmod("Hra1.sav", 0);
         EXPECT_FALSE(fileExists("Hra1.sav"));
     }
 
-    // The running program's own file is there, though it cannot be opened
-    // for writing while it runs.
+    // The running program's own file is there while it runs.
     char self[4096];
     const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
     ASSERT_GT(length, 0);
