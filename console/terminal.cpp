@@ -31,6 +31,7 @@
 #include "console/console.h"
 #include "console/screen_model.h"
 #include "console/terminal.h"
+#include "textfiles/transliterate.h"
 
 namespace qxb::console {
 namespace {
@@ -377,9 +378,18 @@ void takeCharacter(wint_t ch)
     default:
         break;
     }
-    const int byte = unicodeToByte(t.page, static_cast<char32_t>(ch));
+    int byte = unicodeToByte(t.page, static_cast<char32_t>(ch));
+    if (byte < 0 && t.page == CodePage::cp437) {
+        // A Czech letter that code page 437 lacks arrives as its base letter,
+        // as the universal edition writes it: "řád" typed is "rád".
+        const int czech = unicodeToByte(CodePage::cp852, static_cast<char32_t>(ch));
+        if (czech >= 0x80) {
+            const unsigned char base = transliterate(static_cast<unsigned char>(czech));
+            if (base < 0x80) byte = base;
+        }
+    }
     if (byte > 0 && byte < 256) t.keys.push_back(static_cast<unsigned char>(byte));
-    // A character the code page lacks (or NUL) is dropped.
+    // Any other character the code page lacks (or NUL) is dropped.
 }
 
 void takeKeyCode(wint_t code)

@@ -80,4 +80,20 @@ e2e_log "Czech letters ok"
 e2e_send_keys Escape 0
 e2e_expect_exit 0
 e2e_expect_cooked
+e2e_stop
+
+# Code page 437, the universal edition's: the letters it has arrive as its
+# bytes, the Czech letters it lacks as their base letters.
+e2e_start "$E2E_TMP" "$demo" 437
+e2e_wait_for "Key: [none yet] #0"
+count=0
+universal=("á" 160 "í" 161 "é" 130 "ý" 121 "ů" 117 "š" 115 "Ř" 82 "Č" 67 "Ž" 90)
+for ((i = 0; i < ${#universal[@]}; i += 2)); do
+    press "437: typed ${universal[i]}" "${universal[i + 1]}" e2e_send_text "${universal[i]}"
+done
+e2e_send_text "€"
+press "437: x after a dropped character" "120" e2e_send_text "x"
+e2e_send_keys F10
+e2e_expect_exit 0
+e2e_log "code page 437 letters ok"
 e2e_pass
