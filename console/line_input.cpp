@@ -7,6 +7,19 @@
 #include "console/console.h"
 
 namespace qxb::console {
+namespace {
+
+// One cell back from the cursor; from column 1 to the end of the row above,
+// where a long line wrapped.
+void stepBack()
+{
+    if (cursorColumn() > 1)
+        gotoXY(cursorColumn() - 1, cursorRow());
+    else if (cursorRow() > 1)
+        gotoXY(screenColumns, cursorRow() - 1);
+}
+
+}  // namespace
 
 ShortString readLine(std::size_t maxLength)
 {
@@ -22,9 +35,9 @@ ShortString readLine(std::size_t maxLength)
         if (k == key::backspace) {
             if (line.empty()) continue;
             line.resize(line.size() - 1);
-            gotoXY(cursorColumn() - 1, cursorRow());
+            stepBack();
             writeChar(' ');
-            gotoXY(cursorColumn() - 1, cursorRow());
+            stepBack();
             continue;
         }
         if (line.size() >= maxLength) continue;

@@ -28,6 +28,10 @@ int openErrorNumber(int error)
     }
 }
 
+// A target that cannot be created: a missing name there means a missing
+// directory, which DOS calls path not found.
+int createErrorNumber(int error) { return error == ENOENT ? 3 : openErrorNumber(error); }
+
 }  // namespace
 
 void convertTextFile(std::string_view source, std::string_view target)
@@ -37,14 +41,14 @@ void convertTextFile(std::string_view source, std::string_view target)
     console::showNow();
 
     const std::string from = fsys::hostPath(source);
-    const std::string to = hostTargetPath(target);
+    const std::string to = fsys::hostPath(hostTargetPath(target));  // replaces "story.tex" too
     const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) console::runtimeError(openErrorNumber(errno), source);
     const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (out < 0) {
         const int error = errno;
         ::close(in);
-        console::runtimeError(openErrorNumber(error), target);
+        console::runtimeError(createErrorNumber(error), target);
     }
 
     std::uint8_t lineEnds = 0;  // wraps after 255, as the progress dots expect

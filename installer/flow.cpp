@@ -3,6 +3,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "filesys/filesys.h"
 #include "installer/installer.h"
 #include "textfiles/cptext.h"
 
@@ -137,7 +138,9 @@ void soundMenu()
 bool copyWithReport(std::string_view source, const std::string& targetDir, std::string_view installed)
 {
     std::string reason;
-    const std::string target = hostTargetPath(targetDir + std::string(installed));
+    // An earlier installation's file of the same name in another case is
+    // replaced, not left beside the new one for the game to find first.
+    const std::string target = fsys::hostPath(hostTargetPath(targetDir + std::string(installed)));
     const bool copied = copyFile(source, target, reason);
     if (copied)
         writeLine("        1 soubor(u) zkopirovano.");

@@ -90,8 +90,8 @@ void kabinetFyzika(GameState& state)
     switch (state.world[15]) {
     case 1:  // nobody knocked: death
         die(state, {"  Fyzikář se otočil od svých regálů a zařval: \"Co tady čmucháš, ty"_cp,
-                    "  smrade? Neumíš zaklepat?\" Než stačíš cokoli říct, sáhne po plamenometu"_cp,
-                    "  a spálí ti obličej na uhel. Zbytek tebe dopeče o přestávce."_cp,
+                    "  smrade? Neumíš zaklepat?\" Než jsi stačil cokoli říct, sáhl po plamenometu"_cp,
+                    "  a spálil ti obličej na uhel. Co z tebe zbylo, dopekl o přestávce."_cp,
                     "  Škoda, že ses doma nenaučil slušně klepat."_cp});
         break;
     case 2:  // knocked and let in

@@ -186,8 +186,10 @@ void reportTrouble(int row, std::string_view headline, const Outcome& outcome, s
     console::write(tail);
 }
 
+// The dialog is a page: the cursor shows only while the name is typed.
 void openDialog(std::string_view title)
 {
+    console::hideCursor();
     console::clearScreen();
     console::setTextColour(frameColour);
     expandFrame(frameCentreColumn, frameCentreRow, frameAcross, frameDown);
@@ -204,6 +206,7 @@ ShortString askName(int row)
     console::write("Název souboru: "_cp);
     console::showCursor();
     const ShortString typed = console::readLine(nameLength);
+    console::hideCursor();
     return typed.empty() ? typed : completeSaveName(typed);
 }
 

@@ -133,6 +133,14 @@ TEST_F(InstallerTest, ConvertFailuresEndWithTheRuntimeErrorReport)
         EXPECT_EQ(e.exitCode, 2);
         EXPECT_NE(vcon::runtimeErrorReport().find("MISSING.TE_"), std::string::npos);
     }
+    writeWords("GOOD.TE_", {lineEndCode});
+    try {
+        convertTextFile("GOOD.TE_", "NODIR\\GOOD.TEX");
+        FAIL() << "a target in a missing directory must fail";
+    } catch (const vcon::ProgramEnded& e) {
+        EXPECT_EQ(e.exitCode, 3) << "path not found";
+        EXPECT_NE(vcon::runtimeErrorReport().find("NODIR"), std::string::npos);
+    }
 }
 
 TEST_F(InstallerTest, TargetsMapToTheHost)
@@ -204,6 +212,20 @@ TEST_F(InstallerTest, UniversalEditionConvertsAndReplacesExistingFiles)
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(program), {}), "universal program");
     EXPECT_EQ(decoded(readWords("GAME/LOKACE2.TEX")), "%X\ne\xa0\n");
     EXPECT_EQ(vcon::rowText(4), "  Program byl nainstalovan do GAME.");
+}
+
+TEST_F(InstallerTest, ReinstallingReplacesTheFilesWhateverTheirCase)
+{
+    makeDistribution();
+    fs::create_directories("GAME");
+    std::ofstream("GAME/qxb.exe") << "old";
+    writeWords("GAME/story.tex", {encodeCharWith('o', 1, 1)});
+    EXPECT_EQ(runInstaller("u", "GAME"), 0);
+    EXPECT_FALSE(fs::exists("GAME/QXB.EXE")) << "the old file is replaced, not joined by another";
+    EXPECT_FALSE(fs::exists("GAME/STORY.TEX"));
+    std::ifstream program("GAME/qxb.exe");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(program), {}), "universal program");
+    EXPECT_EQ(decoded(readWords("GAME/story.tex")), "%X\ne\xa0\n");
 }
 
 TEST_F(InstallerTest, AFailedCopyIsShownAndReportedByTheExitCode)

@@ -303,10 +303,14 @@ TEST_F(SavesTest, EmptyNameCancelsBothDialogs)
 {
     GameState state = gameOnSecondFloor();
     const Persistent before = persistentOf(state);
+    console::showCursor();  // as the editor leaves it
     save(state, "");
     EXPECT_EQ(shownAt(25, 15, cancelText), cancelText);
+    EXPECT_FALSE(vcon::cursorVisible()) << "the outcome is a page, shown without the cursor";
+    console::showCursor();
     load(state, "");
     EXPECT_EQ(shownAt(25, 18, cancelText), cancelText);
+    EXPECT_FALSE(vcon::cursorVisible());
     EXPECT_TRUE(entriesOf(".").empty());
     EXPECT_EQ(persistentOf(state), before);
 }

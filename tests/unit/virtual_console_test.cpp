@@ -42,7 +42,7 @@ TEST_F(VirtualConsoleTest, WritingWrapsAtColumn80AndScrollsPastRow25)
 TEST_F(VirtualConsoleTest, APositionOutsideTheScreenIsIgnored)
 {
     gotoXY(10, 5);
-    for (const auto [column, row] : {std::pair{0, 5}, {81, 5}, {10, 0}, {10, 26}, {-1, -1}}) {
+    for (const auto& [column, row] : {std::pair{0, 5}, {81, 5}, {10, 0}, {10, 26}, {-1, -1}}) {
         gotoXY(column, row);
         EXPECT_EQ(cursorColumn(), 10);
         EXPECT_EQ(cursorRow(), 5);
@@ -162,6 +162,15 @@ TEST_F(VirtualConsoleTest, LineInputEchoesEditsAndStopsAtItsLimit)
 
     vcon::typeLine(std::string(130, 'x'));
     EXPECT_EQ(readLine().size(), 126u);
+
+    // Backspace goes back over the wrap of a long line and erases there.
+    gotoXY(75, 10);
+    vcon::typeKeys("abcdefghij");
+    for (int i = 0; i < 6; ++i) vcon::typeKey(key::backspace);
+    vcon::typeLine("Z");
+    EXPECT_EQ(readLine(), "abcdZ");
+    EXPECT_EQ(vcon::regionText(75, 10, 6), "abcdZ");
+    EXPECT_EQ(vcon::rowText(11), "");
 
     long number = 0;
     vcon::typeLine(" 2 ");
