@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "scratch_directory.h"
+
 #include "console/console.h"
 #include "console/virtual_console.h"
 #include "game/saves/saves.h"
@@ -105,22 +107,10 @@ class EndScreensTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        home_ = fs::current_path();
-        char pattern[] = "/tmp/qxb-end-test-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-        fs::current_path(dir_);
         vcon::reset();
         console::start(CodePage::cp852);
     }
-    void TearDown() override
-    {
-        fs::current_path(home_);
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
-    }
-    fs::path home_;
-    fs::path dir_;
+    test::ScratchDirectory scratch_;
 };
 
 TEST_F(EndScreensTest, DeathScreenShowsTheScoreAtDeathAndResetsBeforeTheChoice)

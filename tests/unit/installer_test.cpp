@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include "scratch_directory.h"
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,22 +26,12 @@ class InstallerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/qxb-install-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-        previous_ = fs::current_path();
-        fs::current_path(dir_);
         oldHome_ = std::getenv("HOME") ? std::getenv("HOME") : "";
         ::setenv("HOME", dir_.c_str(), 1);
         vcon::reset();
         console::start(CodePage::cp852);
     }
-    void TearDown() override
-    {
-        fs::current_path(previous_);
-        ::setenv("HOME", oldHome_.c_str(), 1);
-        fs::remove_all(dir_);
-    }
+    void TearDown() override { ::setenv("HOME", oldHome_.c_str(), 1); }
 
     static void writeWords(const std::string& name, const std::vector<std::uint16_t>& words)
     {
@@ -78,8 +70,8 @@ protected:
                               encodeCharWith(0xd8, 3, 3), encodeCharWith(0xa0, 4, 4), lineEndCode});
     }
 
-    std::string dir_;
-    fs::path previous_;
+    test::ScratchDirectory scratch_;
+    std::string dir_ = scratch_.path().string();
     std::string oldHome_;
 };
 

@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include "scratch_directory.h"
+
 #include "console/console.h"
 #include "console/virtual_console.h"
 #include "filesys/filesys.h"
@@ -138,20 +140,12 @@ class SavesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        home_ = fs::current_path();
-        char pattern[] = "/tmp/qxb-saves-test-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-        fs::current_path(dir_);
         vcon::reset();
         console::start(CodePage::cp852);
     }
     void TearDown() override
     {
-        fs::current_path(home_);
         for (const auto& m : mounts_) ::umount2(m.c_str(), MNT_DETACH);
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
     }
 
     // The world's grid is needed to accept any record.
@@ -183,8 +177,7 @@ protected:
         return true;
     }
 
-    fs::path home_;
-    fs::path dir_;
+    test::ScratchDirectory scratch_;
     std::vector<std::string> mounts_;
 };
 

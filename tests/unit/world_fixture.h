@@ -2,6 +2,8 @@
 // sources in the test itself, and a scratch directory to put them in.
 #pragma once
 
+#include "scratch_directory.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -80,32 +82,6 @@ inline void writeFile(const std::filesystem::path& path, std::string_view bytes)
 }
 
 // A fresh directory that is the current one while the test runs.
-class ScratchDirectory {
-public:
-    ScratchDirectory()
-    {
-        before_ = std::filesystem::current_path();
-        char pattern[] = "/tmp/qxb-world-test-XXXXXX";
-        if (::mkdtemp(pattern) == nullptr) std::abort();
-        path_ = pattern;
-        std::filesystem::current_path(path_);
-    }
-    ~ScratchDirectory()
-    {
-        std::filesystem::current_path(before_);
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    ScratchDirectory(const ScratchDirectory&) = delete;
-    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path before_;
-    std::filesystem::path path_;
-};
-
 // Runs game code that is expected to end the program; gives its exit code,
 // or -1 when it returned.
 template <typename Body>
