@@ -33,6 +33,14 @@ inline constexpr int biologyLessonRows = 11;  // the lesson and the stroke vanis
 // The two events that write over the description, from its first row.
 void writeFromFirstRow(std::initializer_list<std::string_view> lines)
 {
+    // The text covers the description: each row it takes is blanked first,
+    // so the end of a longer description line never shows behind it.
+    constexpr std::string_view blankRow(
+        "                                                                                ", console::screenColumns);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        console::gotoXY(1, firstDescriptionRow + static_cast<int>(i));
+        console::write(blankRow);
+    }
     console::gotoXY(1, firstDescriptionRow);
     writeLines(lines);
 }

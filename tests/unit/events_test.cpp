@@ -114,6 +114,23 @@ TEST(LocationEvents, EachLabelAndStateShowsItsLines)
     }
 }
 
+TEST(LocationEvents, TheTextsWrittenOverTheDescriptionLeaveNothingOfIt)
+{
+    for (std::string_view label : {"Union", "Kabinet_cestinarky"}) {
+        GameState state = gameAt({label, {}});
+        freshConsole();
+        for (int row = 3; row <= 6; ++row) {
+            console::gotoXY(1, row);
+            console::write(std::string(79, 'x'));
+        }
+        console::gotoXY(1, descriptionEnd);
+        state.lines[0] = "  s ";
+        locationEvents(state);
+        for (int row = 3; row <= 6; ++row)
+            EXPECT_EQ(vcon::rowText(row).find('x', 60), std::string::npos) << label << " row " << row;
+    }
+}
+
 TEST(LocationEvents, TheMoneyIsPointedOutOnEveryTurn)
 {
     GameState state = gameAt({"Ospap_plac", {}});
