@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config libncurses-dev portaudio19-dev libasound2-dev
-          libgtest-dev libgmock-dev libbenchmark-dev tmux clang)
+          libgtest-dev libgmock-dev libbenchmark-dev tmux clang libclang-rt-14-dev)
 
 missing=()
 for p in "${packages[@]}"; do
