@@ -483,16 +483,7 @@ void printScreenRows()
         while (length > 0 && (t.model.cell(length, row).ch == ' ' || t.model.cell(length, row).ch == 0)) --length;
         for (int column = 1; column <= length; ++column) {
             const char32_t ch = t.model.cell(column, row).ch == 0 ? U' ' : table[t.model.cell(column, row).ch];
-            if (ch < 0x80) {
-                line += static_cast<char>(ch);
-            } else if (ch < 0x800) {
-                line += static_cast<char>(0xC0 | (ch >> 6));
-                line += static_cast<char>(0x80 | (ch & 0x3F));
-            } else {
-                line += static_cast<char>(0xE0 | (ch >> 12));
-                line += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-                line += static_cast<char>(0x80 | (ch & 0x3F));
-            }
+            appendUtf8(line, ch);
         }
         if (length > 0) last = row;
         lines[static_cast<std::size_t>(row)] = std::move(line);
