@@ -4,9 +4,10 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "game/core/effects.h"
 #include "game/input/input.h"
 #include "game/saves/saves.h"
-#include "game/shell/shell.h"
+#include "game/screens/screens.h"
 #include "game/world/world.h"
 
 namespace qxb {

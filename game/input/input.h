@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "game/shell/game_state.h"
+#include "game/core/game_state.h"
 
 namespace qxb {
 

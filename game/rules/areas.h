@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "game/shell/game_state.h"
+#include "game/core/game_state.h"
 
 namespace qxb {
 

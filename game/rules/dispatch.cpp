@@ -9,10 +9,11 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "game/core/effects.h"
 #include "game/rules/areas.h"
 #include "game/rules/narration.h"
 #include "game/rules/rules.h"
-#include "game/shell/shell.h"
+#include "game/screens/screens.h"
 #include "game/world/world.h"
 #include "textfiles/cptext.h"
 

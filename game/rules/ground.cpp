@@ -6,9 +6,10 @@
 // Each location is a list of rows tested from the top; the first row whose
 // verb, noun and condition hold fires and ends the area rules for the turn.
 // A row reads: test, effect, answer (with its key wait), points.
+#include "game/core/effects.h"
 #include "game/rules/areas.h"
 #include "game/rules/doors.h"
-#include "game/shell/shell.h"
+#include "game/screens/screens.h"
 #include "game/world/world.h"
 #include "textfiles/cptext.h"
 

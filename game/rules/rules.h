@@ -2,7 +2,7 @@
 // command does where.
 #pragma once
 
-#include "game/shell/game_state.h"
+#include "game/core/game_state.h"
 
 namespace qxb {
 

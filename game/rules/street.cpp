@@ -11,8 +11,9 @@
 //   world[1]    fanta in the shop: 1 on the shelf, 2 taken and unpaid, 3 paid
 //   world[2]    padlock of the playground gate: 1 locked, 2 broken off
 //   carried[0]  money        carried[1]  fanta
+#include "game/core/effects.h"
 #include "game/rules/areas.h"
-#include "game/shell/shell.h"
+#include "game/screens/screens.h"
 #include "game/world/world.h"
 #include "textfiles/cptext.h"
 

@@ -17,7 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "game/shell/game_state.h"
+#include "game/core/game_state.h"
 
 namespace qxb::saves {
 

@@ -20,9 +20,9 @@
 
 #include "console/console.h"
 #include "filesys/filesys.h"
+#include "game/core/effects.h"
 #include "game/saves/save_record.h"
 #include "game/saves/saves.h"
-#include "game/shell/shell.h"
 #include "textfiles/cptext.h"
 
 namespace qxb {

@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "game/core/effects.h"
+#include "game/screens/screens.h"
 #include "game/shell/shell.h"
 #include "game/world/world.h"
 #include "textfiles/cptext.h"

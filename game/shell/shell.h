@@ -1,11 +1,10 @@
-// The game shell: start-up, the turn loop, the screen effects, the opening
-// screens, the end screens and the help.
+// The top of the game: start-up, the turn loop and the opening screens.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
-#include "game/shell/game_state.h"
+#include "game/core/game_state.h"
 
 namespace qxb {
 
@@ -17,7 +16,7 @@ namespace qxb {
 // the current directory; otherwise names the first missing one and ends.
 void checkDataFiles(std::string_view programName);
 
-// True when `name` can be opened for reading and writing as it stands.
+// True when `name` is a regular file that can be opened for reading.
 bool fileExists(std::string_view name);
 
 // Creates the game state, plays the game and returns after the victory.
@@ -25,23 +24,8 @@ void playGame();
 // The same on a state the caller owns (the tests look into it).
 void playGame(GameState& state);
 
-// The frame that grows from the centre with a rising tone.
-void expandFrame(int centreColumn, int centreRow, int horizontalLimit, int stepLimit);
-// Adds points (modulo 256) and plays the jingle.
-void awardPoints(std::uint8_t points, std::uint8_t& score);
-// Waits for one key press and drops it (both codes of an extended key).
-void waitKey();
-
 void titleScreen();
 bool introScreen();
 void storyPages();
-
-void deathScreen(GameState& state);
-// Clears the screen, says goodbye in two lines and ends with exit code 0:
-// F10 at the prompt and the quit choice of the death screen.
-[[noreturn]] void quitToDos();
-void victoryScreen(std::uint8_t score);
-
-void helpScreen();
 
 }  // namespace qxb

@@ -10,8 +10,10 @@
 
 #include "console/console.h"
 #include "filesys/filesys.h"
+#include "game/core/effects.h"
 #include "game/input/input.h"
 #include "game/rules/rules.h"
+#include "game/screens/screens.h"
 #include "game/shell/shell.h"
 #include "game/world/world.h"
 #include "textfiles/cptext.h"

@@ -1,7 +1,7 @@
 // Walking through the grid by direction letters, and the location file of
 // each floor.
 #include "console/console.h"
-#include "game/shell/shell.h"
+#include "game/core/effects.h"
 #include "game/world/world.h"
 #include "textfiles/cptext.h"
 

@@ -28,7 +28,7 @@
 
 #include "console/console.h"
 #include "filesys/filesys.h"
-#include "game/shell/shell.h"
+#include "game/core/effects.h"
 #include "game/world/world.h"
 #include "textfiles/codec.h"
 #include "textfiles/cptext.h"

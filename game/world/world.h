@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "game/shell/game_state.h"
+#include "game/core/game_state.h"
 
 namespace qxb {
 

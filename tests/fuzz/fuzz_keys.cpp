@@ -3,8 +3,10 @@
 #include <filesystem>
 
 #include "fuzz_common.h"
+#include "game/core/effects.h"
+#include "game/core/game_state.h"
 #include "game/input/input.h"
-#include "game/shell/game_state.h"
+#include "game/screens/screens.h"
 #include "game/shell/shell.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "fuzz_common.h"
+#include "game/core/game_state.h"
 #include "game/saves/saves.h"
-#include "game/shell/game_state.h"
 #include "game/world/world.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

@@ -1,7 +1,7 @@
 // The section reader on arbitrary files, as a location file and as the
 // story file (showSection).
 #include "fuzz_common.h"
-#include "game/shell/game_state.h"
+#include "game/core/game_state.h"
 #include "game/world/world.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

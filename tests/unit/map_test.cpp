@@ -19,7 +19,7 @@
 
 #include "console/console.h"
 #include "console/virtual_console.h"
-#include "game/shell/game_state.h"
+#include "game/core/game_state.h"
 #include "game/world/world.h"
 #include "textfiles/codec.h"
 

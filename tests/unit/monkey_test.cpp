@@ -18,9 +18,11 @@
 
 #include "console/console.h"
 #include "console/virtual_console.h"
+#include "game/core/effects.h"
+#include "game/core/game_state.h"
 #include "game/input/input.h"
 #include "game/rules/rules.h"
-#include "game/shell/game_state.h"
+#include "game/screens/screens.h"
 #include "game/shell/shell.h"
 #include "game/world/world.h"
 #include "story_route.h"

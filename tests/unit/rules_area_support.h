@@ -14,9 +14,9 @@
 
 #include "console/console.h"
 #include "console/virtual_console.h"
+#include "game/core/game_state.h"
 #include "game/rules/areas.h"
 #include "game/rules/rules.h"
-#include "game/shell/game_state.h"
 
 namespace qxb {
 

@@ -26,8 +26,8 @@
 #include "console/console.h"
 #include "console/virtual_console.h"
 #include "filesys/filesys.h"
+#include "game/core/game_state.h"
 #include "game/saves/saves.h"
-#include "game/shell/game_state.h"
 #include "game/world/world.h"
 #include "textfiles/cptext.h"
 

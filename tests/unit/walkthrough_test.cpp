@@ -11,7 +11,9 @@
 
 #include "console/console.h"
 #include "console/virtual_console.h"
-#include "game/shell/game_state.h"
+#include "game/core/effects.h"
+#include "game/core/game_state.h"
+#include "game/screens/screens.h"
 #include "game/shell/shell.h"
 #include "story_route.h"
 

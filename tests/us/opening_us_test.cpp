@@ -6,6 +6,8 @@
 
 #include "console/console.h"
 #include "console/virtual_console.h"
+#include "game/core/effects.h"
+#include "game/screens/screens.h"
 #include "game/shell/shell.h"
 #include "textfiles/cptext.h"
 

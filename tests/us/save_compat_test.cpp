@@ -14,8 +14,8 @@
 
 #include "console/console.h"
 #include "console/virtual_console.h"
+#include "game/core/game_state.h"
 #include "game/saves/saves.h"
-#include "game/shell/game_state.h"
 #include "textfiles/cptext.h"
 
 namespace {

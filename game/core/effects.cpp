@@ -1,7 +1,7 @@
 // The small effects used all over the game: the growing frame that opens a
 // full-screen page, the jingle of points won, and the pause for a key.
 #include "console/console.h"
-#include "game/shell/shell.h"
+#include "game/core/effects.h"
 #include "textfiles/cptext.h"
 
 namespace qxb {

@@ -4,8 +4,9 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "game/core/effects.h"
 #include "game/saves/saves.h"
-#include "game/shell/shell.h"
+#include "game/screens/screens.h"
 #include "game/world/world.h"
 #include "textfiles/cptext.h"
 
