@@ -1,0 +1,170 @@
+"""Headless Chromium driven over the DevTools protocol, for the page's tests.
+
+One Browser is one chromium process with a private profile and one page.
+Keys are real input events (Input.dispatchKeyEvent), so they reach the page
+as a player's keys do; the page's state is read back with Runtime.evaluate
+through the `qxb` object the page script publishes.
+"""
+import json
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+import urllib.request
+
+import websocket
+
+CHROMIUM = os.environ.get("QXB_CHROMIUM", "/usr/bin/chromium")
+
+
+class Failure(Exception):
+    """A check of a test did not hold."""
+
+
+class Browser:
+    def __init__(self, width=1280, height=800, extra_flags=()):
+        self.dir = tempfile.mkdtemp(prefix="qxb-chromium-")
+        self.profile = os.path.join(self.dir, "profile")
+        self.downloads = os.path.join(self.dir, "downloads")
+        os.makedirs(self.downloads)
+        env = dict(os.environ, TMPDIR=self.dir)
+        self.process = subprocess.Popen(
+            [CHROMIUM, "--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
+             "--disable-background-networking", "--disable-component-update", "--disable-sync",
+             "--autoplay-policy=no-user-gesture-required", "--remote-allow-origins=*",
+             "--remote-debugging-port=0", f"--user-data-dir={self.profile}",
+             f"--window-size={width},{height}", *extra_flags, "about:blank"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
+        port_file = os.path.join(self.profile, "DevToolsActivePort")
+        deadline = time.time() + 30
+        while not (os.path.exists(port_file) and open(port_file).read().count("\n") >= 1):
+            if time.time() > deadline or self.process.poll() is not None:
+                self.close()
+                raise Failure("chromium did not open its DevTools port")
+            time.sleep(0.05)
+        port = int(open(port_file).read().split("\n")[0])
+        pages = []
+        while not pages:
+            with urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list") as answer:
+                pages = [t for t in json.load(answer) if t["type"] == "page"]
+            if not pages:
+                time.sleep(0.05)
+        self.socket = websocket.create_connection(pages[0]["webSocketDebuggerUrl"], suppress_origin=True,
+                                                  timeout=60)
+        self.next_id = 0
+        self.events = []
+        self.call("Page.enable")
+        self.call("Runtime.enable")
+        self.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=self.downloads,
+                  eventsEnabled=True)
+
+    def close(self):
+        try:
+            self.socket.close()
+        except Exception:
+            pass
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        shutil.rmtree(self.dir, ignore_errors=True)
+
+    def call(self, method, **params):
+        self.next_id += 1
+        me = self.next_id
+        self.socket.send(json.dumps({"id": me, "method": method, "params": params}))
+        while True:
+            message = json.loads(self.socket.recv())
+            if message.get("id") == me:
+                if "error" in message:
+                    raise Failure(f"{method}: {message['error']}")
+                return message.get("result", {})
+            if "method" in message:
+                self.events.append(message)
+
+    def evaluate(self, expression):
+        result = self.call("Runtime.evaluate", expression=expression, returnByValue=True, awaitPromise=True)
+        if "exceptionDetails" in result:
+            raise Failure(f"{expression}: {result['exceptionDetails']}")
+        return result["result"].get("value")
+
+    def navigate(self, url):
+        self.call("Page.navigate", url=url)
+
+    def reload(self):
+        self.call("Page.reload", ignoreCache=False)
+
+    def wait_until(self, expression, seconds=30, what=None):
+        deadline = time.time() + seconds
+        while True:
+            try:
+                if self.evaluate(expression):
+                    return
+            except Failure:
+                pass  # the page is still loading
+            if time.time() > deadline:
+                raise Failure(f"waited {seconds}s for {what or expression}\n--- screen ---\n{self.screen()}")
+            time.sleep(0.01)
+
+    # --- the game's side ---
+
+    def screen(self):
+        try:
+            return self.evaluate("window.qxb ? qxb.screenText() : ''") or ""
+        except Failure:
+            return ""
+
+    def wait_idle(self, seconds=30):
+        self.wait_until("window.qxb && qxb.idle()", seconds, "the game to wait for a key")
+
+    def wait_text(self, text, seconds=30):
+        self.wait_until(f"window.qxb && qxb.screenText().includes({json.dumps(text)})", seconds,
+                        f'"{text}" on the screen')
+
+    def expect_text(self, text, what="the screen"):
+        if text not in self.screen():
+            raise Failure(f'{what} does not show "{text}"\n--- screen ---\n{self.screen()}')
+
+    # --- keys ---
+
+    SPECIAL = {
+        "Enter": ("Enter", 13, "\r"), "Backspace": ("Backspace", 8, ""), "Tab": ("Tab", 9, ""),
+        "Escape": ("Escape", 27, ""), "ArrowLeft": ("ArrowLeft", 37, ""), "ArrowUp": ("ArrowUp", 38, ""),
+        "ArrowRight": ("ArrowRight", 39, ""), "ArrowDown": ("ArrowDown", 40, ""),
+        "Home": ("Home", 36, ""), "End": ("End", 35, ""), "Delete": ("Delete", 46, ""),
+        **{f"F{n}": (f"F{n}", 111 + n, "") for n in range(1, 13)},
+    }
+    MODIFIERS = {"Alt": 1, "Ctrl": 2, "Meta": 4, "Shift": 8}
+
+    def press(self, name, modifiers=()):
+        """Presses a named key (Enter, F1, ...) or a one-character key."""
+        mask = sum(self.MODIFIERS[m] for m in modifiers)
+        if name in self.SPECIAL:
+            code, vk, text = self.SPECIAL[name]
+            key = name
+        else:
+            key = name
+            text = "" if mask & 2 else name
+            if name.isascii() and name.isalpha():
+                code, vk = f"Key{name.upper()}", ord(name.upper())
+            elif name.isascii() and name.isdigit():
+                code, vk = f"Digit{name}", ord(name)
+            elif name == " ":
+                code, vk = "Space", 32
+            else:
+                code, vk = "", 0
+        down = {"type": "keyDown" if text else "rawKeyDown", "key": key, "code": code,
+                "windowsVirtualKeyCode": vk, "modifiers": mask}
+        if text:
+            down["text"] = text
+        self.call("Input.dispatchKeyEvent", **down)
+        self.call("Input.dispatchKeyEvent", type="keyUp", key=key, code=code, windowsVirtualKeyCode=vk,
+                  modifiers=mask)
+
+    def type_text(self, text):
+        for ch in text:
+            self.press(ch)
