@@ -9,6 +9,7 @@
 // The bridge to the page is console/browser.js; it also sets up the program's
 // file system (the game's folder in the browser's persistent storage).
 #include <emscripten.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <cstdint>
@@ -182,6 +183,10 @@ void start(CodePage page)
 {
     if (b.started) return;
     b.page = page;
+    // WORKAROUND: emscripten starts the process with umask 0777, so every
+    // file the game creates (its saves) would have no permission at all and
+    // could not be read back; a shell gives a program 022.
+    ::umask(022);
     b.model = ScreenModel{};
     qxb_glyphs(unicodeTable(page).data());
     b.started = true;

@@ -50,8 +50,8 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  // IDBFS's own fd_sync reports success when the storage fails (3.1.6 wakes
-  // with a function, not a number); this one gives EIO.
+  // WORKAROUND: emscripten 3.1.6's own fd_sync reports success when the
+  // storage fails (it wakes with a function, not a number); this one gives EIO.
   fd_sync__deps: ['$SYSCALLS', '$FS'],
   fd_sync__sig: 'ii',
   fd_sync: function(fd) {

@@ -2,7 +2,8 @@
 # Builds QXB with AddressSanitizer and UBSan, warnings as errors, and runs
 # every test: the fuzz targets for a bounded time (QXB_FUZZ_SECONDS, default
 # 60 each; 0 skips them), then the unit tests on the virtual console and the
-# end-to-end tests of the real programs in tmux.
+# end-to-end tests of the real programs in tmux, then the game in a web page
+# in headless Chromium.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 bash "$top/scripts/setup.sh"
@@ -15,3 +16,4 @@ if [ "${QXB_FUZZ_SECONDS:-60}" != 0 ]; then
 fi
 cd "$build"
 ctest --output-on-failure -j "$jobs" --timeout 900
+QXB_WEB_NATIVE="$build" bash "$top/tests/web/run.sh"

@@ -6,23 +6,24 @@
 #   scripts/web.sh            build, then serve on a free port (QXB_WEB_PORT sets one)
 #   scripts/web.sh --build    build only
 #
-# The data files come from a native build (build-web/native, Release), which
-# also makes the terminal edition the tests compare saves with.
+# The data files come from a native build (build-web/native, Release; or the
+# build folder QXB_WEB_NATIVE names, already built), which also makes the
+# terminal edition the tests compare saves with.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 bash "$top/scripts/setup.sh"
 bash "$top/scripts/setup-web.sh"
 
 out="$top/build-web"
-native="$out/native"
+native="${QXB_WEB_NATIVE:-$out/native}"
 wasm="$out/wasm"
 jobs="${QXB_JOBS:-6}"
 
-cmake -S "$top" -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQXB_TESTS=OFF >/dev/null
-cmake --build "$native" -j "$jobs"
+if [ -z "${QXB_WEB_NATIVE:-}" ]; then
+  cmake -S "$top" -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQXB_TESTS=OFF >/dev/null
+  cmake --build "$native" -j "$jobs"
+fi
 
-# Debian's emscripten finds its JavaScript modules (acorn) only through NODE_PATH.
-export NODE_PATH=/usr/share/nodejs
 emcmake cmake -S "$top" -B "$wasm" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DQXB_WEB_DATA_DIR="$native/dist" -DQXB_WEB_SITE_DIR="$out/dist/web" \
   -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" >/dev/null

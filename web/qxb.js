@@ -304,6 +304,7 @@
     },
     cursor: () => ({ ...cursor }),
     saves: listSaves,
+    _fs: () => gameFS(),
   };
   window.qxb = api;
 

@@ -95,6 +95,9 @@ class Session:
         b.type_text(name)
         b.press("Enter")
         b.wait_idle()
+        if "already exist. Overwrite" in b.screen():
+            b.press("a")
+            b.wait_idle()
         text = b.screen()
         b.press(" ")
         b.wait_idle()
@@ -140,6 +143,11 @@ class Session:
 
     def header(self):
         return self.b.screen().split("\n")[0]
+
+    def prompt(self):
+        """What is typed at the prompt."""
+        rows = [r.strip() for r in self.b.screen().split("\n") if r.strip().startswith(">")]
+        return rows[-1][1:].strip() if rows else ""
 
     def description(self):
         """The place's text: the rows below the header, without the prompt."""
@@ -274,12 +282,13 @@ def test_help_and_czech_letters(s):
     s.b.wait_idle()
     s.b.type_text("žluťoučký kůň úpěl")
     s.b.wait_idle()
-    s.b.expect_text("> žluťoučký kůň úpěl", "the Czech edition's prompt")
+    check(s.prompt() == "žluťoučký kůň úpěl", f"the Czech edition's prompt shows '{s.prompt()}'")
 
     s.open("us")
     s.b.type_text("žluťoučký kůň úpěl")
     s.b.wait_idle()
-    s.b.expect_text("> zlutoucky kun upel", "the universal edition's prompt")
+    # ú is in code page 437 too, so it stays, as on the terminal.
+    check(s.prompt() == "zlutoucky kun úpel", f"the universal edition's prompt shows '{s.prompt()}'")
 
 
 def test_ctrl_c_ends_and_offers_to_play_again(s):
