@@ -42,7 +42,7 @@
     letterSpacing: 0,
     scrollback: 0,
     cursorStyle: 'underline',
-    cursorBlink: true,
+    cursorBlink: false,  // the page draws the PC's cursor itself (showCursor)
     customGlyphs: true,
     drawBoldTextInBrightColors: false,
     minimumContrastRatio: 1,
@@ -72,8 +72,33 @@
     });
   }
 
+  // The widget's own cursor stays hidden (its blink redraws the screen on the
+  // main thread, several per cent of a core); it still moves with the game's,
+  // for screen readers.
   function cursorSequence() {
-    return `\x1b[${cursor.row};${cursor.column}H\x1b[?25${cursor.visible ? 'h' : 'l'}`;
+    return `\x1b[${cursor.row};${cursor.column}H\x1b[?25l`;
+  }
+
+  // The PC's cursor: an underline in the colour of the text under it,
+  // blinking by a CSS animation that the compositor runs off the main thread.
+  function showCursor() {
+    const mark = $('cursor');
+    const screen = term.element && term.element.querySelector('.xterm-screen');
+    if (!screen || !cursor.visible) {
+      mark.hidden = true;
+      return;
+    }
+    const box = screen.getBoundingClientRect();
+    const origin = $('screen').getBoundingClientRect();
+    const width = box.width / columns;
+    const height = box.height / rows;
+    const attribute = shown[((cursor.row - 1) * columns + cursor.column - 1) * 2 + 1];
+    mark.style.left = `${box.left - origin.left + (cursor.column - 1) * width}px`;
+    mark.style.top = `${box.top - origin.top + (cursor.row - 1) * height + height * 0.8}px`;
+    mark.style.width = `${width}px`;
+    mark.style.height = `${Math.max(2, height * 0.12)}px`;
+    mark.style.background = `rgb(${palette[attribute & 0x0f].join(',')})`;
+    mark.hidden = false;
   }
 
   // The cells of `cells` that differ from what is shown, written as runs.
@@ -106,6 +131,7 @@
     }
     shown.set(cells);
     send(out + cursorSequence());
+    showCursor();
     setBlinking(blinking);
   }
 
@@ -147,6 +173,7 @@
       if (screen.offsetWidth <= width && screen.offsetHeight <= height) break;
     }
     term.options.fontSize = size;
+    showCursor();
   }
 
   // --- the keyboard ----------------------------------------------------------------
@@ -303,6 +330,7 @@
       return lines.join('\n');
     },
     cursor: () => ({ ...cursor }),
+    blinking: () => blinkTimer !== 0,
     saves: listSaves,
     _fs: () => gameFS(),
   };
@@ -411,7 +439,7 @@
     unlockAudio();
     $('start').hidden = true;
     api.state = 'running';
-    term.focus();
+    focusGame();
     if (game && game.held) {
       game.held = false;
       game.module.removeRunDependency('qxb-start');
@@ -419,7 +447,7 @@
   }
 
   function playAgain() {
-    loadGame().then(() => term.focus());
+    loadGame().then(() => focusGame());
   }
 
   // --- saves -----------------------------------------------------------------------
@@ -505,6 +533,16 @@
 
   // --- the page's controls ---------------------------------------------------------
 
+  // The keys are read on the window, so the game needs no text field to have
+  // the focus; the widget's one does only on a touch screen (for its
+  // keyboard), as a focused text field's caret blinks and repaints the
+  // page twice a second.
+  let touch = false;
+  function focusGame() {
+    if (touch) term.focus();
+    else $('stage').focus({ preventScroll: true });
+  }
+
   function gameHasKeyboard() {
     return api.state === 'running' && !$('saves').open && document.activeElement !== $('edition');
   }
@@ -525,6 +563,7 @@
     e.preventDefault();
     e.stopPropagation();
     unlockAudio();
+    if (!touch && document.activeElement === term.textarea) focusGame();  // after a click on the screen
     for (const event of events) giveKey(event);
   }, true);
 
@@ -540,7 +579,7 @@
     localStorage.setItem(muteKey, muted ? '1' : '0');
     if (muted) tone(0);
     showMute();
-    term.focus();
+    focusGame();
   });
 
   $('reader').checked = term.options.screenReaderMode;
@@ -569,7 +608,7 @@
     showSaves();
     $('saves').showModal();
   });
-  $('saves').addEventListener('close', () => term.focus());
+  $('saves').addEventListener('close', () => focusGame());
   $('upload').addEventListener('change', () => {
     const file = $('upload').files[0];
     if (file) upload(file).finally(() => { $('upload').value = ''; });
@@ -578,6 +617,7 @@
   // A touch screen: a tap on the screen brings up its keyboard (the widget's
   // text field takes the focus), and a row of buttons gives Esc and F1-F10.
   function showTouchKeys() {
+    touch = true;
     $('touch-keys').hidden = false;
     fit();
   }
@@ -588,19 +628,23 @@
     if (!key) return;
     unlockAudio();
     giveKey(key === 'esc' ? 27 : extended + 58 + Number(key));
-    term.focus();
+    focusGame();
   });
-  $('screen').addEventListener('click', () => term.focus());
+  $('screen').addEventListener('click', () => {
+    if (touch) term.focus();
+  });
 
   showMute();
 
   async function begin() {
     await document.fonts.load('16px "QXB Mono"');
     term.open($('screen'));
-    try {
-      term.loadAddon(new WebglAddon.WebglAddon());
-    } catch (e) {
-      console.warn('WebGL is not available; the widget draws with the DOM', e);
+    if (params.get('renderer') !== 'dom') {
+      try {
+        term.loadAddon(new WebglAddon.WebglAddon());
+      } catch (e) {
+        console.warn('WebGL is not available; the widget draws with the DOM', e);
+      }
     }
     term.attachCustomKeyEventHandler(() => false);  // the page reads the keys itself
     term.onData((data) => {

@@ -64,11 +64,15 @@ class Session:
         self.b.navigate(f"{self.url}?go&edition={edition}")
         self.past_title(intro)
 
-    def past_title(self, intro=False):
+    def past_title(self, intro=False, quick=True):
+        """Past the title and the intro question; quick: the key that ends the
+        title's wait is followed at once by the answer, which also ends the rain."""
         b = self.b
         b.wait_text(CREDIT)
+        b.wait_idle()
         b.press(" ")
-        b.wait_text("'Y' to yes")
+        if not quick or intro:
+            b.wait_text("'Y' to yes")
         if not intro:
             b.press("n")
             b.wait_text("Points: 0 of 255")
@@ -162,7 +166,7 @@ def test_editions_show_the_title(s):
         s.b.wait_text("O P E R A T I O N   T A R V O S K  II")
         s.b.wait_text(CREDIT)
         check(s.b.evaluate("qxb.edition()") == edition, f"the page runs {s.b.evaluate('qxb.edition()')}")
-        s.past_title()
+        s.past_title(quick=False)
         check("Operation Tarvosk II - Pelvard Droskel" in s.header(), f"no header: {s.header()}")
 
 
@@ -180,7 +184,7 @@ def test_story_route_wins_with_255(s):
     s.b.wait_text(VICTORY, 90)
     s.b.expect_text("* You have won Operation Tarvosk  II *", "the victory screen")
     s.b.press(" ")
-    s.b.wait_until("qxb.state === 'ended'", 15, "the end")
+    s.b.wait_until("qxb.state === 'ended' && qxb.idle()", 15, "the end")
     check(s.b.evaluate("qxb.exitCode") == 0, f"exit code {s.b.evaluate('qxb.exitCode')}")
 
 
@@ -204,7 +208,8 @@ def test_downloaded_save_is_the_terminal_one(s, native):
     with tempfile.TemporaryDirectory() as tmp:
         terminal = os.path.join(tmp, "terminal.sav")
         run = subprocess.run(["bash", os.path.join(HERE, "terminal_save.sh"), terminal, *MONEY_STEPS],
-                             env=dict(os.environ, QXB_DIST_DIR=native), capture_output=True, text=True)
+                             env=dict(os.environ, QXB_DIST_DIR=native, ASAN_OPTIONS="detect_leaks=0"),
+                             capture_output=True, text=True)
         check(run.returncode == 0, f"the terminal edition did not save:\n{run.stdout}{run.stderr}")
         s.open("cs")
         s.steps(MONEY_STEPS)
@@ -295,7 +300,7 @@ def test_ctrl_c_ends_and_offers_to_play_again(s):
     s.open("cs")
     s.b.type_text("vezmi")
     s.b.press("c", ["Ctrl"])
-    s.b.wait_until("qxb.state === 'ended'", 10, "the end")
+    s.b.wait_until("qxb.state === 'ended' && qxb.idle()", 10, "the end")
     check(s.b.evaluate("qxb.exitCode") == 255, f"exit code {s.b.evaluate('qxb.exitCode')}")
     s.b.expect_text("^C", "the last screen")
     check(not s.b.evaluate("document.getElementById('ended').hidden"), "no offer to play again")

@@ -1,0 +1,107 @@
+#!/usr/bin/env python3
+"""Figures of the game in a web page, in headless Chromium on 127.0.0.1.
+
+Usage: figures.py SITE_DIR
+
+Prints one line per figure as "name<TAB>value" (scripts/web_figures.sh
+makes the table):
+- first_frame_ms: navigation to the title's first frame (performance.now()
+  of the first screen the game hands to the page), each of 5 loads with the
+  browser's cache off; the median and all five
+- idle_busy_percent: main-thread busy time (TaskDuration of the DevTools
+  protocol's Performance.getMetrics) over IDLE_SECONDS (default 10) at the
+  prompt, as a share of that time
+- opening_title_ms, opening_rain_ms, opening_pages_ms: the opening timed as
+  scripts/measure_opening.sh times it on the terminal: the title (program
+  start to the credit line), the rain (key to the intro's question) and the
+  six story pages (each key to its frame complete)
+"""
+import os
+import statistics
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from cdp import Browser  # noqa: E402
+
+TOP = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+CREDIT = "Zbastlila Ornavex Corporation roku 1996"
+FULL_FRAME = "╔" + "═" * 78 + "╗"
+
+
+def poll(b, expression, seconds=60):
+    """Waits until `expression` holds, polling every 2 ms; gives the time it held."""
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        if b.evaluate(expression):
+            return time.time()
+        time.sleep(0.002)
+    raise SystemExit(f"figures: waited {seconds}s for {expression}")
+
+
+def shows(text, negate=False):
+    import json
+    test = f"qxb.screenText().includes({json.dumps(text)})"
+    return f"window.qxb && {'!' if negate else ''}{test}"
+
+
+def main():
+    site = sys.argv[1]
+    idle_seconds = float(os.environ.get("IDLE_SECONDS", "10"))
+    server = subprocess.Popen([sys.executable, os.path.join(TOP, "web", "serve.py"), site],
+                              stdout=subprocess.PIPE, text=True)
+    url = server.stdout.readline().strip()
+    b = Browser()
+    try:
+        b.call("Network.enable")
+        b.call("Network.setCacheDisabled", cacheDisabled=True)
+        firsts = []
+        for _ in range(5):
+            b.navigate("about:blank")
+            time.sleep(0.2)
+            b.navigate(f"{url}?go&edition=cs")
+            poll(b, "window.qxb && qxb.firstFrameAt > 0", 30)
+            firsts.append(b.evaluate("qxb.firstFrameAt"))
+        print(f"first_frame_ms\t{statistics.median(firsts):.0f}\t{' '.join(f'{x:.0f}' for x in firsts)}")
+
+        # The opening, with the player answering at once at every pause.
+        b.navigate(f"{url}?go&edition=cs")
+        poll(b, "window.qxb && qxb.firstFrameAt > 0", 30)
+        start = b.evaluate("performance.timeOrigin + qxb.firstFrameAt") / 1000.0
+        title = poll(b, shows(CREDIT)) - start
+        b.press(" ")
+        key = time.time()
+        rain = poll(b, shows("'Y' to yes")) - key
+        b.press("j")
+        key = time.time()
+        pages = poll(b, shows(FULL_FRAME)) - key
+        for _ in range(5):
+            b.press(" ")
+            key = time.time()
+            poll(b, shows(FULL_FRAME, negate=True))
+            pages += poll(b, shows(FULL_FRAME)) - key
+        b.press(" ")
+        poll(b, shows("Points: 0 of 255"))
+        print(f"opening_title_ms\t{title * 1000:.0f}")
+        print(f"opening_rain_ms\t{rain * 1000:.0f}")
+        print(f"opening_pages_ms\t{pages * 1000:.0f}")
+
+        # Idle at the prompt.
+        poll(b, "qxb.idle()")
+        time.sleep(1)
+        b.call("Performance.enable", timeDomain="timeTicks")
+        before = {m["name"]: m["value"] for m in b.call("Performance.getMetrics")["metrics"]}
+        time.sleep(idle_seconds)
+        after = {m["name"]: m["value"] for m in b.call("Performance.getMetrics")["metrics"]}
+        busy = after["TaskDuration"] - before["TaskDuration"]
+        wall = after["Timestamp"] - before["Timestamp"]
+        print(f"idle_busy_percent\t{100 * busy / wall:.3f}\t{busy * 1000:.1f} ms in {wall:.1f} s")
+    finally:
+        b.close()
+        server.terminate()
+        server.wait()
+
+
+if __name__ == "__main__":
+    main()
