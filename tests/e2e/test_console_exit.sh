@@ -41,15 +41,18 @@ ends "Ctrl+C" 255
 # What the program left on its screen stays, with ^C after the cursor.
 e2e_assert_contains "Key: [120] #2^C" "after Ctrl+C"
 
-# Ctrl+C typed during a delay ends the program at once: the delay does not
-# run out, and the keys typed before the Ctrl+C never arrive.
+# Ctrl+C typed during a delay ends the program at once, long before the
+# delay runs out, and the keys typed before the Ctrl+C never arrive.
 start_demo
 e2e_send_text "d"
 e2e_wait_for "Waiting 1.5 s..."
 e2e_send_text "xyz"
+sent=$(date +%s%N)
 e2e_send_keys C-c
+e2e_wait_exit
+took=$((($(date +%s%N) - sent) / 1000000))
+[ "$took" -lt 800 ] || e2e_fail "Ctrl+C during a 1.5 s delay took $took ms to end the program"
 ends "Ctrl+C during a delay" 255
-e2e_assert_not_contains "Delay over" "after Ctrl+C during a delay"
 e2e_assert_contains "Key: [100] #1" "after Ctrl+C during a delay"
 e2e_assert_contains "Waiting 1.5 s...^C" "after Ctrl+C during a delay"
 

@@ -119,4 +119,35 @@ e2e_send_text "x"
 e2e_wait_for "Key: [120] #2" 5 "ř typed under code page 437 is dropped"
 e2e_send_text "q"
 e2e_expect_exit 0
+e2e_log "code page 437 ok"
+
+# The bytes themselves, on a pseudo-terminal without tmux between: what a
+# 256-colour terminal, a direct-colour one and one whose palette the player
+# keeps receive for the demo's colour table (brown text is colour 6, the
+# blue background colour 1).
+probe=$(e2e_binary tools/ptyprobe/ptyprobe)
+# bytes_of NAME ENV...: the demo's first screen under xterm-256color with ENV.
+bytes_of()
+{
+    local name="$1"
+    shift
+    env -u COLORTERM -u QXB_PALETTE "$@" "$probe" -s 80x25 -t xterm-256color -q 200 -o "$E2E_TMP/$name" \
+        measure:start send:q wait-exit -- "$demo" >/dev/null || e2e_fail "$name: ptyprobe failed"
+}
+# has NAME TEXT / lacks NAME TEXT: the bytes of NAME hold TEXT or not.
+has() { grep -qF -- "$2" "$E2E_TMP/$1" || e2e_fail "$1: no $(printf '%q' "$2") in what the terminal received"; }
+lacks() { grep -qF -- "$2" "$E2E_TMP/$1" && e2e_fail "$1: $(printf '%q' "$2") in what the terminal received"; true; }
+bytes_of cube
+has cube "${esc}[38;5;130m"
+has cube ";48;5;19m"
+for palette in "${esc}[33m" "${esc}[44m" "${esc}[1m" "38;2;"; do lacks cube "$palette"; done
+bytes_of direct COLORTERM=truecolor
+has direct "${esc}[38;2;170;85;0m"
+has direct ";48;2;0;0;170m"
+for palette in "${esc}[33m" "${esc}[44m" "${esc}[1m" "38;5;"; do lacks direct "$palette"; done
+bytes_of own COLORTERM=truecolor QXB_PALETTE=terminal
+has own "${esc}[33m"
+has own "${esc}[44m"
+for exact in "38;2;" "38;5;130"; do lacks own "$exact"; done
+e2e_log "the bytes of 256 colours, direct colour and the terminal's palette ok"
 e2e_pass
