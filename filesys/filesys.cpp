@@ -4,20 +4,12 @@
 #include <strings.h>
 #include <sys/stat.h>
 
-#include <cctype>
 #include <string>
+
+#include "textfiles/ascii.h"
 
 namespace qxb::fsys {
 namespace {
-
-bool sameIgnoringCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
 
 bool entryExists(const std::string& path)
 {

@@ -9,6 +9,7 @@
 #include "game/screens/screens.h"
 #include "game/world/floors.h"
 #include "game/world/world.h"
+#include "textfiles/ascii.h"
 #include "textfiles/cptext.h"
 
 namespace qxb {
@@ -86,7 +87,6 @@ void drawBar(int row)
     console::setBackground(cyan);
 }
 
-char upperCase(unsigned char c) { return static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c); }
 
 // Lets the player pick with the arrows and Enter, or by letter; gives 'Q',
 // 'R' or 'L'.

@@ -121,7 +121,10 @@ void checkDataFiles(std::string_view programName)
     console::write("'");
     console::lineEnd();
     waitKey();
-    console::endProgram(0);
+    // Mended: the original ended with 0 here, a failure reported as success
+    // to whatever started the game. The number is the one of "file not found".
+    constexpr int missingFileExitCode = 2;
+    console::endProgram(missingFileExitCode);
 }
 
 void playGame()
