@@ -1,6 +1,7 @@
 #include "filesys/filesys.h"
 
 #include <dirent.h>
+#include <errno.h>
 #include <strings.h>
 #include <sys/stat.h>
 
@@ -76,6 +77,30 @@ std::vector<DirEntry> listByExtension(std::string_view extension)
     }
     ::closedir(dir);
     return entries;
+}
+
+int openErrorNumber(int error)
+{
+    switch (error) {
+    case ENOENT: return dosError::fileNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP: return dosError::pathNotFound;
+    default: return dosError::accessDenied;
+    }
+}
+
+int createErrorNumber(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP: return dosError::pathNotFound;
+    case ENOSPC:
+    case EDQUOT: return dosError::diskWrite;
+    default: return dosError::accessDenied;
+    }
 }
 
 }  // namespace qxb::fsys

@@ -10,6 +10,7 @@
 
 #include "console/console.h"
 #include "game/core/effects.h"
+#include "game/core/words.h"
 #include "game/rules/areas.h"
 #include "game/rules/narration.h"
 #include "game/rules/rules.h"
@@ -21,10 +22,6 @@
 namespace qxb {
 
 namespace {
-
-inline constexpr std::string_view directionLetters = "djnsvz";
-inline constexpr std::string_view unknownVerb = "unknow_operation";
-inline constexpr std::string_view unknownNoun = "unknow_subject";
 
 // world[18]: the walkman's playback and battery.
 inline constexpr std::size_t walkman = 18;

@@ -11,6 +11,7 @@
 #include "console/console.h"
 #include "filesys/filesys.h"
 #include "game/core/effects.h"
+#include "game/core/words.h"
 #include "game/input/input.h"
 #include "game/rules/rules.h"
 #include "game/screens/screens.h"
@@ -23,7 +24,6 @@ namespace qxb {
 
 namespace {
 
-inline constexpr std::string_view deathMarker = "  halt ";
 inline constexpr std::string_view nothingShown = "nothing";
 inline constexpr std::string_view victoryLabel = "Victory";
 

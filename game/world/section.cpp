@@ -36,14 +36,11 @@
 namespace qxb {
 namespace {
 
-inline constexpr std::size_t maxWordLength = 31;  // a word with its space; a label
 inline constexpr std::size_t readBufferBytes = 16384;
 inline constexpr std::uint8_t lastLineIndex = sectionLines - 1;
 
-inline constexpr int fileNotFound = 2;
-inline constexpr int pathNotFound = 3;
-inline constexpr int accessDenied = 5;
-inline constexpr int readPastEnd = 100;
+using fsys::dosError::accessDenied;
+using fsys::dosError::readPastEnd;
 
 inline constexpr std::string_view lineIndent = "  ";
 inline constexpr std::string_view newLineWord = "%line ";
@@ -77,23 +74,12 @@ struct CodeFile {
     console::runtimeError(errorNumber, file.name);
 }
 
-int openErrorNumber(int error)
-{
-    switch (error) {
-    case ENOENT: return fileNotFound;
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case ELOOP: return pathNotFound;
-    default: return accessDenied;
-    }
-}
-
 void openCodeFile(CodeFile& file, std::string_view name)
 {
     file.name = name;
     const std::string path = fsys::hostPath(name);
     file.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (file.fd < 0) console::runtimeError(openErrorNumber(errno), name);
+    if (file.fd < 0) console::runtimeError(fsys::openErrorNumber(errno), name);
 }
 
 // Makes at least one whole code available in the buffer, or fails.
