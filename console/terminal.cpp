@@ -69,6 +69,7 @@ struct Terminal {
     bool colours = false;
     ColourOutput colourOutput = ColourOutput::palette;
     terminal::PaintState paint;  // with exact colours: what the terminal shows
+    bool eraseFills = false;  // terminfo's bce: an erase takes the current background
     bool waitingForRoom = false;
 
     terminal::KeyDecoder keys;
@@ -206,6 +207,7 @@ void setUpColours()
     t.colourOutput = chooseColourOutput(facts);
     if (tigetflag(const_cast<char*>("am")) > 0 && tigetflag(const_cast<char*>("xenl")) <= 0)
         t.colourOutput = ColourOutput::palette;
+    t.eraseFills = tigetflag(const_cast<char*>("bce")) > 0;
     if (t.colourOutput != ColourOutput::palette || !hasColours) return;
     if (COLORS >= 16 && COLOR_PAIRS >= 1 + 16 * 8) {
         t.sixteenColours = true;
@@ -333,7 +335,7 @@ void render()
     if (!bigEnough()) return;
     if (paintsItself()) {
         std::string out;
-        terminal::paint(t.model, t.glyph, t.colourOutput, t.paint, out);
+        terminal::paint(t.model, t.glyph, t.colourOutput, t.paint, out, t.eraseFills);
         sendRaw(out);
         return;
     }

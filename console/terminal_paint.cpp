@@ -137,18 +137,72 @@ int nearestCubeEntry(std::uint32_t rgb)
     return best;
 }
 
+namespace {
+
+bool isBlank(const Cell& cell) { return (cell.ch == ' ' || cell.ch == 0) && !cell.blink; }
+
+std::size_t at(int column, int row)
+{
+    return static_cast<std::size_t>((row - 1) * ScreenModel::columns + (column - 1));
+}
+
+// Whether cells column..80 of `row` are blanks of one background, so that
+// erasing to the end of the line draws them, and enough of them changed to
+// make that the shorter way.
+bool blankTail(const ScreenModel& model, const PaintState& state, int column, int row)
+{
+    const std::uint8_t background = model.cell(column, row).background;
+    int changed = 0;
+    for (int c = column; c <= ScreenModel::columns; ++c) {
+        const Cell& cell = model.cell(c, row);
+        if (!isBlank(cell) || cell.background != background) return false;
+        if (!state.shownValid || !(state.shown[at(c, row)] == cell)) ++changed;
+    }
+    return changed >= 4;
+}
+
+// Writes the cells from the cursor up to `column` of the cursor's row again
+// when that is shorter than moving the cursor (ESC [ row ; column H): they
+// are unchanged, so only when the pen already has their colours.
+bool bridgeGap(const ScreenModel& model, const std::array<wchar_t, 256>& glyph, int column, int row,
+               PaintState& state, std::string& out)
+{
+    if (state.cursorRow != row || state.cursorColumn < 1 || state.cursorColumn >= column || !state.penValid)
+        return false;
+    const std::size_t moveLength = 4 + std::to_string(row).size() + std::to_string(column).size();
+    std::string cells;
+    for (int c = state.cursorColumn; c < column; ++c) {
+        const Cell& cell = model.cell(c, row);
+        if (cell.foreground != state.pen.foreground || cell.background != state.pen.background ||
+            cell.blink != state.pen.blink)
+            return false;
+        appendUtf8(cells, static_cast<char32_t>(glyph[cell.ch]));
+        if (cells.size() >= moveLength) return false;
+    }
+    out += cells;
+    state.cursorColumn = column;
+    return true;
+}
+
+}  // namespace
+
 void paint(const ScreenModel& model, const std::array<wchar_t, 256>& glyph, ColourOutput output, PaintState& state,
-           std::string& out)
+           std::string& out, bool eraseFills)
 {
     for (int row = 1; row <= ScreenModel::rows; ++row)
         for (int column = 1; column <= ScreenModel::columns; ++column) {
-            const std::size_t at = static_cast<std::size_t>((row - 1) * ScreenModel::columns + (column - 1));
             const Cell& cell = model.cell(column, row);
-            if (state.shownValid && state.shown[at] == cell) continue;
-            moveCursor(column, row, state, out);
+            if (state.shownValid && state.shown[at(column, row)] == cell) continue;
+            if (!bridgeGap(model, glyph, column, row, state, out)) moveCursor(column, row, state, out);
             setPen(cell, output, state, out);
+            if (eraseFills && blankTail(model, state, column, row)) {
+                // The rest of the row in the pen's background; the cursor stays.
+                out += "\033[K";
+                for (int c = column; c <= ScreenModel::columns; ++c) state.shown[at(c, row)] = model.cell(c, row);
+                break;
+            }
             appendUtf8(out, static_cast<char32_t>(glyph[cell.ch]));
-            state.shown[at] = cell;
+            state.shown[at(column, row)] = cell;
             // Past the last column the cursor waits to wrap: where it is
             // then is the terminal's business.
             if (column < ScreenModel::columns) {

@@ -49,7 +49,9 @@ struct PaintState {
 
 // Appends to `out` what brings the terminal from `state` to `model` in the
 // colours of `output` (cube256 or direct); `glyph` is each byte's character.
+// `eraseFills`: erasing to the end of a line fills it with the current
+// background (terminfo's bce), so a blank end of a row goes as one erase.
 void paint(const ScreenModel& model, const std::array<wchar_t, 256>& glyph, ColourOutput output,
-           PaintState& state, std::string& out);
+           PaintState& state, std::string& out, bool eraseFills);
 
 }  // namespace qxb::console::terminal

@@ -253,4 +253,32 @@ TEST(TerminalKeys, KeysAfterAPointCanBeTakenBack)
     EXPECT_FALSE(d.hasKey());
 }
 
+// Whatever a terminal sends, in whatever pieces: keys come out whole (each
+// 0 with its code), and nothing is left waiting once the timing has passed.
+TEST(TerminalKeys, AnyInputGivesWholeKeys)
+{
+    using namespace std::string_literals;
+    const std::u32string alphabet = U"\033\033\033[[[OO;;1235~^$@ABCDHPZadpx\r\t\177\0č€"s;
+    ASSERT_EQ(U'€', alphabet.back());
+    std::uint32_t state = 12345;
+    auto next = [&state] {
+        state = state * 1103515245u + 12345u;
+        return state >> 16;
+    };
+    for (int round = 0; round < 2000; ++round) {
+        KeyDecoder d(CodePage::cp852, timing);
+        long long now = 0;
+        std::u32string input;
+        const int length = static_cast<int>(next() % 12);
+        for (int i = 0; i < length; ++i) input += alphabet[next() % alphabet.size()];
+        const std::vector<int> keys = keysOf(d, input, now);
+        EXPECT_FALSE(d.midSequence()) << shown(input);
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            if (keys[i] == 0) {
+                ASSERT_LT(i + 1, keys.size()) << "half a key from " << shown(input);
+                ++i;
+            }
+    }
+}
+
 }  // namespace

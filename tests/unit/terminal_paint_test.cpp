@@ -76,7 +76,7 @@ TEST(TerminalPaint, ChangedCellsGoOutInTheVgaColours)
         ScreenModel model;
         PaintState state;
         std::string out;
-        paint(model, glyph, output, state, out);
+        paint(model, glyph, output, state, out, false);
         // The first painting: every cell, from an unknown pen.
         EXPECT_EQ(0u, out.find(direct ? "\033[1;1H\033[0;38;2;170;170;170;48;2;0;0;0m " : "\033[1;1H\033[0;38;5;248;48;5;16m "))
             << out.substr(0, 40);
@@ -84,7 +84,7 @@ TEST(TerminalPaint, ChangedCellsGoOutInTheVgaColours)
 
         // Nothing changed: nothing goes out.
         out.clear();
-        paint(model, glyph, output, state, out);
+        paint(model, glyph, output, state, out, false);
         EXPECT_EQ("", out);
 
         model.setTextColour(6);
@@ -93,7 +93,7 @@ TEST(TerminalPaint, ChangedCellsGoOutInTheVgaColours)
         model.writeChar(0xCD);
         model.setTextColour(14);
         model.writeChar('X');
-        paint(model, glyph, output, state, out);
+        paint(model, glyph, output, state, out, false);
         EXPECT_EQ(direct ? "\033[2;7H\033[38;2;170;85;0;48;2;0;0;170m\u2550\033[38;2;255;255;85mX"
                          : "\033[2;7H\033[38;5;130;48;5;19m\u2550\033[38;5;227mX",
                   out);
@@ -106,7 +106,7 @@ TEST(TerminalPaint, ChangedCellsGoOutInTheVgaColours)
         model.setTextColour(14);
         model.writeChar('b');
         model.setCursorVisible(false);
-        paint(model, glyph, output, state, out);
+        paint(model, glyph, output, state, out, false);
         EXPECT_EQ("\033[3;20H\033[5mB\033[25mb\033[?25l", out);
     }
 }
@@ -117,25 +117,76 @@ TEST(TerminalPaint, TheCursorIsPlacedAgainAfterTheLastColumnAndForAMove)
     ScreenModel model;
     PaintState state;
     std::string out;
-    paint(model, glyph, ColourOutput::cube256, state, out);
+    paint(model, glyph, ColourOutput::cube256, state, out, false);
     out.clear();
     // The last cell of row 1 and the first of row 2: after column 80 the
     // terminal's cursor waits to wrap, so row 2 is addressed.
     model.gotoXY(80, 1);
     model.write("ab");
-    paint(model, glyph, ColourOutput::cube256, state, out);
+    paint(model, glyph, ColourOutput::cube256, state, out, false);
     EXPECT_EQ("\033[1;80Ha\033[2;1Hb", out);
     // Only the cursor moves.
     out.clear();
     model.gotoXY(40, 13);
-    paint(model, glyph, ColourOutput::cube256, state, out);
+    paint(model, glyph, ColourOutput::cube256, state, out, false);
     EXPECT_EQ("\033[13;40H", out);
     // Everything forgotten (a resize): the whole screen again, the pen anew.
     out.clear();
     state = PaintState{};
-    paint(model, glyph, ColourOutput::cube256, state, out);
+    paint(model, glyph, ColourOutput::cube256, state, out, false);
     EXPECT_EQ(0u, out.find("\033[1;1H\033[0;38;5;248;48;5;16m"));
     EXPECT_NE(std::string::npos, out.find("\033[?25h"));
+}
+
+// Shorter ways for the same picture: a blank end of a row as one erase
+// where the erase fills with the current background, a short unchanged gap
+// written again instead of a cursor move.
+TEST(TerminalPaint, BlankEndsOfRowsAreErasedAndShortGapsWrittenThrough)
+{
+    const auto glyph = asciiGlyphs();
+    ScreenModel model;
+    model.setBackground(1);
+    model.clear();
+    PaintState state;
+    std::string out;
+    paint(model, glyph, ColourOutput::cube256, state, out, true);
+    EXPECT_EQ(0u, out.find("\033[1;1H\033[0;38;5;248;48;5;19m\033[K\033[2;1H\033[K")) << out.substr(0, 60);
+    EXPECT_LT(out.size(), 25u * 12u + 40u);
+    // Without bce every cell is written.
+    PaintState plain;
+    std::string every;
+    paint(model, glyph, ColourOutput::cube256, plain, every, false);
+    EXPECT_GT(every.size(), 2000u);
+
+    // A row of text, then a shorter one in its place: the rest is erased.
+    out.clear();
+    model.gotoXY(1, 3);
+    model.write("abcdefghijklmnopqrstuvwxyz");
+    paint(model, glyph, ColourOutput::cube256, state, out, true);
+    out.clear();
+    model.gotoXY(1, 3);
+    model.write("ABC");
+    for (int c = 4; c <= 26; ++c) model.writeChar(' ');
+    model.gotoXY(1, 1);
+    paint(model, glyph, ColourOutput::cube256, state, out, true);
+    EXPECT_EQ("\033[3;1HABC\033[K\033[1;1H", out);
+
+    // Two changes two cells apart: the gap goes again, no cursor move.
+    out.clear();
+    model.gotoXY(10, 5);
+    model.write("x  y");
+    model.gotoXY(1, 1);
+    paint(model, glyph, ColourOutput::cube256, state, out, true);
+    EXPECT_EQ("\033[5;10Hx  y\033[1;1H", out);
+    // Far apart, or across a change of colour, the cursor moves.
+    out.clear();
+    model.gotoXY(30, 5);
+    model.writeChar('p');
+    model.gotoXY(40, 5);
+    model.writeChar('q');
+    model.gotoXY(1, 1);
+    paint(model, glyph, ColourOutput::cube256, state, out, true);
+    EXPECT_EQ("\033[5;30Hp\033[5;40Hq\033[1;1H", out);
 }
 
 }  // namespace
