@@ -38,7 +38,6 @@
 #include "console/terminal.h"
 #include "console/terminal_keys.h"
 #include "console/terminal_paint.h"
-#include "textfiles/transliterate.h"
 
 namespace qxb::console {
 namespace {

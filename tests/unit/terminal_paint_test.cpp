@@ -111,29 +111,44 @@ TEST(TerminalPaint, ChangedCellsGoOutInTheVgaColours)
     }
 }
 
-TEST(TerminalPaint, TheCursorIsPlacedAgainAfterTheLastColumnAndForAMove)
-{
-    const auto glyph = asciiGlyphs();
+// A screen model and what its terminal shows; each repaint gives the bytes
+// that went out.
+struct Screen {
+    std::array<wchar_t, 256> glyph = asciiGlyphs();
     ScreenModel model;
     PaintState state;
-    std::string out;
-    paint(model, glyph, ColourOutput::cube256, state, out, false);
-    out.clear();
+    bool eraseFills = false;
+
+    std::string repaint()
+    {
+        std::string out;
+        paint(model, glyph, ColourOutput::cube256, state, out, eraseFills);
+        return out;
+    }
+    // Writes `text` at column, row and puts the cursor home again.
+    void writeAt(int column, int row, const char* text)
+    {
+        model.gotoXY(column, row);
+        model.write(text);
+        model.gotoXY(1, 1);
+    }
+};
+
+TEST(TerminalPaint, TheCursorIsPlacedAgainAfterTheLastColumnAndForAMove)
+{
+    Screen screen;
+    screen.repaint();
     // The last cell of row 1 and the first of row 2: after column 80 the
     // terminal's cursor waits to wrap, so row 2 is addressed.
-    model.gotoXY(80, 1);
-    model.write("ab");
-    paint(model, glyph, ColourOutput::cube256, state, out, false);
-    EXPECT_EQ("\033[1;80Ha\033[2;1Hb", out);
+    screen.model.gotoXY(80, 1);
+    screen.model.write("ab");
+    EXPECT_EQ("\033[1;80Ha\033[2;1Hb", screen.repaint());
     // Only the cursor moves.
-    out.clear();
-    model.gotoXY(40, 13);
-    paint(model, glyph, ColourOutput::cube256, state, out, false);
-    EXPECT_EQ("\033[13;40H", out);
+    screen.model.gotoXY(40, 13);
+    EXPECT_EQ("\033[13;40H", screen.repaint());
     // Everything forgotten (a resize): the whole screen again, the pen anew.
-    out.clear();
-    state = PaintState{};
-    paint(model, glyph, ColourOutput::cube256, state, out, false);
+    screen.state = PaintState{};
+    const std::string out = screen.repaint();
     EXPECT_EQ(0u, out.find("\033[1;1H\033[0;38;5;248;48;5;16m"));
     EXPECT_NE(std::string::npos, out.find("\033[?25h"));
 }
@@ -143,50 +158,29 @@ TEST(TerminalPaint, TheCursorIsPlacedAgainAfterTheLastColumnAndForAMove)
 // written again instead of a cursor move.
 TEST(TerminalPaint, BlankEndsOfRowsAreErasedAndShortGapsWrittenThrough)
 {
-    const auto glyph = asciiGlyphs();
-    ScreenModel model;
-    model.setBackground(1);
-    model.clear();
-    PaintState state;
-    std::string out;
-    paint(model, glyph, ColourOutput::cube256, state, out, true);
+    Screen screen;
+    screen.model.setBackground(1);
+    screen.model.clear();
+    // Without bce every cell is written.
+    EXPECT_GT(screen.repaint().size(), 2000u);
+    screen.state = PaintState{};
+    screen.eraseFills = true;
+    const std::string out = screen.repaint();
     EXPECT_EQ(0u, out.find("\033[1;1H\033[0;38;5;248;48;5;19m\033[K\033[2;1H\033[K")) << out.substr(0, 60);
     EXPECT_LT(out.size(), 25u * 12u + 40u);
-    // Without bce every cell is written.
-    PaintState plain;
-    std::string every;
-    paint(model, glyph, ColourOutput::cube256, plain, every, false);
-    EXPECT_GT(every.size(), 2000u);
 
     // A row of text, then a shorter one in its place: the rest is erased.
-    out.clear();
-    model.gotoXY(1, 3);
-    model.write("abcdefghijklmnopqrstuvwxyz");
-    paint(model, glyph, ColourOutput::cube256, state, out, true);
-    out.clear();
-    model.gotoXY(1, 3);
-    model.write("ABC");
-    for (int c = 4; c <= 26; ++c) model.writeChar(' ');
-    model.gotoXY(1, 1);
-    paint(model, glyph, ColourOutput::cube256, state, out, true);
-    EXPECT_EQ("\033[3;1HABC\033[K\033[1;1H", out);
-
-    // Two changes two cells apart: the gap goes again, no cursor move.
-    out.clear();
-    model.gotoXY(10, 5);
-    model.write("x  y");
-    model.gotoXY(1, 1);
-    paint(model, glyph, ColourOutput::cube256, state, out, true);
-    EXPECT_EQ("\033[5;10Hx  y\033[1;1H", out);
-    // Far apart, or across a change of colour, the cursor moves.
-    out.clear();
-    model.gotoXY(30, 5);
-    model.writeChar('p');
-    model.gotoXY(40, 5);
-    model.writeChar('q');
-    model.gotoXY(1, 1);
-    paint(model, glyph, ColourOutput::cube256, state, out, true);
-    EXPECT_EQ("\033[5;30Hp\033[5;40Hq\033[1;1H", out);
+    screen.writeAt(1, 3, "abcdefghijklmnopqrstuvwxyz");
+    screen.repaint();
+    screen.writeAt(1, 3, "ABC                       ");
+    EXPECT_EQ("\033[3;1HABC\033[K\033[1;1H", screen.repaint());
+    // Two changes two cells apart: the gap goes again, no cursor move; far
+    // apart, the cursor moves.
+    screen.writeAt(10, 5, "x  y");
+    EXPECT_EQ("\033[5;10Hx  y\033[1;1H", screen.repaint());
+    screen.writeAt(30, 5, "p");
+    screen.writeAt(40, 5, "q");
+    EXPECT_EQ("\033[5;30Hp\033[5;40Hq\033[1;1H", screen.repaint());
 }
 
 }  // namespace
