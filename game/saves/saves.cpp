@@ -23,6 +23,7 @@
 #include "game/core/effects.h"
 #include "game/saves/save_record.h"
 #include "game/saves/saves.h"
+#include "textfiles/ascii.h"
 #include "textfiles/cptext.h"
 
 namespace qxb {
@@ -210,7 +211,6 @@ ShortString askName(int row)
     return typed.empty() ? typed : completeSaveName(typed);
 }
 
-char upperCase(unsigned char c) { return static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c); }
 
 // A DOS file name holds no control characters, none of * ? " < > | : and
 // nothing outside plain ASCII (the host would get code page bytes).
