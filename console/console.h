@@ -1,8 +1,11 @@
 // The PC text console, keyboard and speaker: the only way the game and the
-// installer reach the player. Two realisations exist, chosen when a program
-// is linked: the terminal one (ncursesw and PortAudio) for the programs, and
-// the virtual one (an in-memory screen with a scripted keyboard and a
-// virtual clock) for the tests. Callers never know which one they run on.
+// installer reach the player. The operations are written once over one
+// 80x25 model of the screen (console.cpp); a realisation only shows that
+// model, gives keys, sounds tones and keeps time (console/backend.h). The
+// terminal one (ncursesw and PortAudio) serves the programs, the plain-text
+// one (lines on standard output and input) serves `qxb --plain`, and the
+// virtual one (an in-memory screen with a scripted keyboard and a virtual
+// clock) the tests. Callers never know which one they run on.
 //
 // Screen positions are column 1..80 and row 1..25, column first. Characters
 // are single bytes of the program's code page. Text colours are 0..15; a
@@ -92,6 +95,22 @@ unsigned char charAtCursor();
 
 void hideCursor();
 void showCursor();
+
+// What the program is about to read, said before each read so that a
+// console that reads lines (the plain-text one, the key recorder) knows
+// how a line becomes keys. The screen shows nothing of it.
+enum class Input {
+    key,      // any key goes on ("press a key")
+    choice,   // a letter (or an arrow and Enter) picks from a menu or question
+    text,     // a line of text: characters, Backspace, Enter (readLine)
+    command,  // the command prompt's editor: also the arrows, Del and F1..F10
+};
+void expectInput(Input kind);
+
+// What is written while this is on is decoration, not text (a rain of
+// words, a frame growing, arrows running ahead of a line): the plain-text
+// console leaves those cells out. The screen shows them as any other.
+void decoration(bool on);
 
 // Waits for one key, without echo. An extended key gives 0 first and its
 // code at the next call.

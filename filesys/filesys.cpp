@@ -1,26 +1,18 @@
 #include "filesys/filesys.h"
 
 #include <dirent.h>
+#include <errno.h>
 #include <strings.h>
 #include <sys/stat.h>
 
-#include <cctype>
 #include <optional>
 #include <string>
 
+#include "textfiles/ascii.h"
 #include "textfiles/transliterate.h"
 
 namespace qxb::fsys {
 namespace {
-
-bool sameIgnoringCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
 
 // The letters of the code pages' upper halves: accented Latin (not × or
 // ÷), Greek, µ.
@@ -203,6 +195,30 @@ bool shownName(std::string_view host, CodePage page, std::string& shown)
         shown += byte < 0 ? '?' : static_cast<char>(byte);
     }
     return faithful;
+}
+
+int openErrorNumber(int error)
+{
+    switch (error) {
+    case ENOENT: return dosError::fileNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP: return dosError::pathNotFound;
+    default: return dosError::accessDenied;
+    }
+}
+
+int createErrorNumber(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP: return dosError::pathNotFound;
+    case ENOSPC:
+    case EDQUOT: return dosError::diskWrite;
+    default: return dosError::accessDenied;
+    }
 }
 
 }  // namespace qxb::fsys

@@ -5,6 +5,7 @@
 #include "console/console.h"
 #include "filesys/filesys.h"
 #include "installer/installer.h"
+#include "textfiles/ascii.h"
 #include "textfiles/cptext.h"
 
 namespace qxb::installer {
@@ -50,7 +51,6 @@ void waitKey()
     if (readKey() == key::extended) (void)readKey();
 }
 
-unsigned char upperCase(unsigned char k) { return (k >= 'a' && k <= 'z') ? static_cast<unsigned char>(k - 32) : k; }
 
 void headingLines()
 {

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "textfiles/text_format.h"
+
 namespace qxb {
 
 template <std::size_t Capacity>
@@ -85,7 +87,6 @@ inline constexpr std::size_t shortStringCapacity = 255;
 using ShortString = FixedText<shortStringCapacity>;
 
 // One display line of a description or story page.
-inline constexpr std::size_t lineWidth = 77;
 using DisplayLine = FixedText<lineWidth>;
 
 }  // namespace qxb

@@ -29,6 +29,7 @@
 #include "game/core/effects.h"
 #include "game/saves/save_record.h"
 #include "game/saves/saves.h"
+#include "textfiles/ascii.h"
 #include "textfiles/cptext.h"
 
 namespace qxb {
@@ -236,7 +237,6 @@ ShortString askName(int row)
     return typed.empty() ? typed : completeSaveName(typed);
 }
 
-char upperCase(unsigned char c) { return static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c); }
 
 // Whether a save may be written under `name`: letters of the code page, no
 // control characters or glyphs, none of * ? " < > | :, and no level longer

@@ -7,7 +7,9 @@
 #include "game/core/effects.h"
 #include "game/saves/saves.h"
 #include "game/screens/screens.h"
+#include "game/world/floors.h"
 #include "game/world/world.h"
+#include "textfiles/ascii.h"
 #include "textfiles/cptext.h"
 
 namespace qxb {
@@ -85,7 +87,6 @@ void drawBar(int row)
     console::setBackground(cyan);
 }
 
-char upperCase(unsigned char c) { return static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c); }
 
 // Lets the player pick with the arrows and Enter, or by letter; gives 'Q',
 // 'R' or 'L'.
@@ -219,11 +220,10 @@ void deathScreen(GameState& state)
 void victoryScreen(std::uint8_t score)
 {
     console::hideCursor();
-    locationFile = "story.tex";
     console::setBackground(blue);
     console::clearScreen();
     for (std::string_view page : {"Victory_1", "Victory_2", "Victory_3"}) {
-        showSection(page);
+        showSection(storyFile, page);
         waitKey();
     }
 

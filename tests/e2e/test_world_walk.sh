@@ -84,7 +84,7 @@ mkdir -p "$E2E_TMP/elsewhere"
 e2e_start "$E2E_TMP/elsewhere" "$DIST/qxb"
 e2e_wait_for "  V této kopii Operation Tarvosk II chybí file 'qxb'" 15
 e2e_send_keys Space
-e2e_expect_exit 0 10
+e2e_expect_exit 2 10
 e2e_stop
 rm -f "$E2E_TMP/exit_code"
 
@@ -98,7 +98,7 @@ done
 e2e_start "$copy" ./qxb
 e2e_wait_for "  V této kopii Operation Tarvosk II chybí file 'lokace2.tex'" 15
 e2e_send_keys Space
-e2e_expect_exit 0 10
+e2e_expect_exit 2 10
 e2e_stop
 rm -f "$E2E_TMP/exit_code"
 

@@ -59,7 +59,7 @@ protected:
 TEST_F(SaveNamesUs, CzechLettersOfCodePage437MakeTheSameFileAsInTheCzechEdition)
 {
     GameState state;
-    locationFile = "lokace10.tex";
+    state.locationFile = "lokace10.tex";
     save(state, "záloha"_cp);  // á is in code page 437 too
     EXPECT_EQ(vcon::regionText(25, 15, 26), successText);
     EXPECT_EQ(entries(), std::set<std::string>{"záloha.sav"});
@@ -71,7 +71,7 @@ TEST_F(SaveNamesUs, CzechLettersOfCodePage437MakeTheSameFileAsInTheCzechEdition)
 TEST_F(SaveNamesUs, CzechEditionsNamesShowAsTheUniversalEditionWritesThem)
 {
     GameState state;
-    locationFile = "lokace10.tex";
+    state.locationFile = "lokace10.tex";
     std::ofstream("čau.sav").write(std::string(547, '\0').data(), 547);
     std::ofstream("ŕ.sav").put('x');  // a Slovak letter: no base letter in the table
     vcon::typeLine("");
