@@ -83,6 +83,11 @@ void writeChar(char c);
 // installer's copies) calls this to show its progress at once.
 void showNow();
 
+// Writes at a cell in the current colours, the cursor moving on as with
+// write; a cell off the screen writes nothing.
+void writeAt(int column, int row, std::string_view bytes);
+void writeAt(int column, int row, char c);
+
 // Cursor to column 1 of the next row; past row 25 the screen scrolls up.
 void lineEnd();
 
@@ -115,6 +120,9 @@ void decoration(bool on);
 // Waits for one key, without echo. An extended key gives 0 first and its
 // code at the next call.
 unsigned char readKey();
+
+// Waits for one key press and drops it, both codes of an extended key.
+void waitKey();
 
 // True when a key is ready; takes nothing.
 bool keyWaiting();

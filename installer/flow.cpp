@@ -32,23 +32,17 @@ constexpr DistributionFile textFiles[] = {
 // page 852 screen, letters mixed with symbols on a code page 437 screen.
 constexpr std::string_view testLine = "ě š č ř ž ý á í é ú ů"_cp;
 
+// Writes at a cell in a colour of its own.
 void writeAt(int column, int row, int colour, std::string_view text)
 {
     setTextColour(colour);
-    gotoXY(column, row);
-    write(text);
+    console::writeAt(column, row, text);
 }
 
 void writeLine(std::string_view text)
 {
     write(text);
     lineEnd();
-}
-
-// Reads one key press whole (both codes of an extended key) and drops it.
-void waitKey()
-{
-    if (readKey() == key::extended) (void)readKey();
 }
 
 

@@ -80,7 +80,7 @@ void inventoryStep(const GameState& state)
     writeLines({"  Inventory:"_cp});
     for (const Item& item : items)
         if (state.carried[item.carried] != 0) writeLines({item.line});
-    waitKey();
+    console::waitKey();
 }
 
 // The carried items' descriptions, tested from the top; only the
@@ -210,7 +210,7 @@ void writeLines(std::initializer_list<std::string_view> lines)
 void answer(std::initializer_list<std::string_view> lines)
 {
     writeLines(lines);
-    waitKey();
+    console::waitKey();
 }
 
 void answerAndDie(GameState& state, std::initializer_list<std::string_view> lines)

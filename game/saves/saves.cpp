@@ -556,7 +556,7 @@ void saveGame(GameState& state, ShortString label)
     } else {
         console::write(cancelText);
     }
-    waitKey();
+    console::waitKey();
     console::setTextColour(closingColour);
 }
 
@@ -582,7 +582,7 @@ void loadGame(GameState& state, ShortString& label)
         reportTrouble(loadMessageRow, "Tuhle hru nahrát nejde!"_cp, outcome,
                       "Ve hře se nic nezměnilo, hraje se dál."_cp);
     }
-    waitKey();
+    console::waitKey();
     console::setTextColour(closingColour);
 }
 

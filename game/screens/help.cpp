@@ -75,7 +75,7 @@ void showPage(std::span<const HelpLine> lines)
         console::gotoXY(line.column, line.row);
         console::write(line.text);
     }
-    waitKey();
+    console::waitKey();
 }
 
 }  // namespace

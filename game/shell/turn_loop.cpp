@@ -120,7 +120,7 @@ void checkDataFiles(std::string_view programName)
     console::write(stoppedAt);
     console::write("'");
     console::lineEnd();
-    waitKey();
+    console::waitKey();
     // Mended: the original ended with 0 here, a failure reported as success
     // to whatever started the game. The number is the one of "file not found".
     constexpr int missingFileExitCode = 2;
@@ -143,7 +143,7 @@ void playGame(GameState& state)
 
         if (state.lines[0] == deathMarker) {
             console::hideCursor();
-            waitKey();
+            console::waitKey();
             console::showCursor();
             state.inputLine.clear();
             state.shownLabel = nothingShown;

@@ -208,12 +208,6 @@ void readBody(CodeFile& file, SectionLines& lines, std::uint8_t& lineCount)
     lineCount = count;
 }
 
-void putChar(int column, int row, char c)
-{
-    console::gotoXY(column, row);
-    console::writeChar(c);
-}
-
 }  // namespace
 
 void readSection(std::string_view fileName, std::string_view label, SectionLines& lines, std::uint8_t& lineCount)
@@ -239,17 +233,17 @@ void showSection(std::string_view file, std::string_view label)
     expandFrame(40, 13, 39, 12);
     console::clearScreen();
 
-    putChar(left, top, cpChar<"╔">());
-    putChar(right, top, cpChar<"╗">());
-    putChar(left, bottom, cpChar<"╚">());
-    putChar(right, bottom, cpChar<"╝">());
+    console::writeAt(left, top, cpChar<"╔">());
+    console::writeAt(right, top, cpChar<"╗">());
+    console::writeAt(left, bottom, cpChar<"╚">());
+    console::writeAt(right, bottom, cpChar<"╝">());
     for (int column = left + 1; column < right; ++column) {
-        putChar(column, top, cpChar<"═">());
-        putChar(column, bottom, cpChar<"═">());
+        console::writeAt(column, top, cpChar<"═">());
+        console::writeAt(column, bottom, cpChar<"═">());
     }
     for (int row = top + 1; row < bottom; ++row) {
-        putChar(left, row, cpChar<"║">());
-        putChar(right, row, cpChar<"║">());
+        console::writeAt(left, row, cpChar<"║">());
+        console::writeAt(right, row, cpChar<"║">());
     }
 
     console::setTextColour(textColour);
