@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <string_view>
 
@@ -60,9 +61,23 @@ public:
     constexpr std::size_t size() const { return length_; }
     constexpr bool empty() const { return length_ == 0; }
     constexpr bool full() const { return length_ == Capacity; }
-    constexpr char operator[](std::size_t i) const { return chars_[i]; }
-    constexpr char& operator[](std::size_t i) { return chars_[i]; }
-    constexpr char back() const { return chars_[length_ - 1]; }
+    // Any stored cell, also behind the end (see resize); a debug build stops
+    // at an index past the capacity.
+    constexpr char operator[](std::size_t i) const
+    {
+        assert(i < Capacity);
+        return chars_[i];
+    }
+    constexpr char& operator[](std::size_t i)
+    {
+        assert(i < Capacity);
+        return chars_[i];
+    }
+    constexpr char back() const
+    {
+        assert(length_ > 0);
+        return chars_[length_ - 1];
+    }
     constexpr const char* data() const { return chars_.data(); }
     constexpr char* data() { return chars_.data(); }
     constexpr const char* begin() const { return chars_.data(); }

@@ -41,14 +41,14 @@ constexpr int frameCentreRow = 13;
 constexpr int frameAcross = 39;
 constexpr int frameDown = 13;
 
-constexpr int frameColour = 11;
-constexpr int titleColour = 5;
-constexpr int promptColour = 4;
-constexpr int questionColour = 12;
-constexpr int headingColour = 11;
-constexpr int listColour = 3;
-constexpr int troubleColour = 12;
-constexpr int closingColour = 15;
+constexpr int frameColour = console::colour::lightCyan;
+constexpr int titleColour = console::colour::magenta;
+constexpr int promptColour = console::colour::red;
+constexpr int questionColour = console::colour::lightRed;
+constexpr int headingColour = console::colour::lightCyan;
+constexpr int listColour = console::colour::cyan;
+constexpr int troubleColour = console::colour::lightRed;
+constexpr int closingColour = console::colour::white;
 
 constexpr int titleColumn = 34;
 constexpr int titleRow = 4;

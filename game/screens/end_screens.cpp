@@ -17,18 +17,7 @@ namespace {
 
 namespace key = console::key;
 
-// Colours by number.
-constexpr int black = 0;
-constexpr int blue = 1;
-constexpr int green = 2;
-constexpr int cyan = 3;
-constexpr int red = 4;
-constexpr int magenta = 5;
-constexpr int lightCyan = 11;
-constexpr int lightRed = 12;
-constexpr int yellow = 14;
-constexpr int white = 15;
-constexpr int blinkingBrown = 134;  // brown (6) with the blink attribute
+using namespace console::colour;
 
 // The framed page of both end screens.
 constexpr int frameCentreColumn = 40;
@@ -265,7 +254,7 @@ void victoryScreen(std::uint8_t score)
         }
     }
 
-    console::setTextColour(blinkingBrown);
+    console::setTextColour(blink + brown);
     console::writeAt(21, bannerRow, "***");
     console::writeAt(55, bannerRow, "***");
     console::setTextColour(magenta);

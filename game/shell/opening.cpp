@@ -16,20 +16,7 @@ namespace {
 
 namespace con = console;
 
-// The text colours and backgrounds these screens use, by their PC number.
-namespace colour {
-inline constexpr int black = 0;
-inline constexpr int blue = 1;
-inline constexpr int green = 2;
-inline constexpr int cyan = 3;
-inline constexpr int red = 4;
-inline constexpr int magenta = 5;
-inline constexpr int brown = 6;
-inline constexpr int lightRed = 12;
-inline constexpr int yellow = 14;
-inline constexpr int white = 15;
-inline constexpr int blinkingMagenta = 128 + magenta;
-}  // namespace colour
+namespace colour = console::colour;
 
 // The frame every full page opens with: centre 40, 13, reaching 39 across
 // and 12 down, which leaves it on columns 7 to 73 and rows 2 to 24.
@@ -285,7 +272,7 @@ bool introScreen()
     con::setTextColour(colour::yellow);
     con::gotoXY(questionColumn, questionRow);
     con::write(question);
-    con::setTextColour(colour::blinkingMagenta);
+    con::setTextColour(colour::blink + colour::magenta);
     con::gotoXY(yesHintColumn, yesHintRow);
     con::write(yesHint);
 

@@ -27,8 +27,8 @@ namespace {
 inline constexpr std::string_view nothingShown = "nothing";
 inline constexpr std::string_view victoryLabel = "Victory";
 
-inline constexpr int headerColour = 7;        // light grey
-inline constexpr int descriptionColour = 15;  // white
+inline constexpr int headerColour = console::colour::lightGrey;
+inline constexpr int descriptionColour = console::colour::white;
 
 // The data files beside the program, in the order they are checked: the
 // story, then the floors' files in the order of the floor table. The

@@ -221,8 +221,8 @@ void readSection(std::string_view fileName, std::string_view label, SectionLines
 
 void showSection(std::string_view file, std::string_view label)
 {
-    constexpr int frameColour = 5;  // magenta
-    constexpr int textColour = 15;  // white
+    constexpr int frameColour = console::colour::magenta;
+    constexpr int textColour = console::colour::white;
     constexpr int top = 2;
     constexpr int bottom = 24;
     constexpr int left = 1;
