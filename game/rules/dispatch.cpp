@@ -14,6 +14,7 @@
 #include "game/rules/narration.h"
 #include "game/rules/rules.h"
 #include "game/screens/screens.h"
+#include "game/world/floors.h"
 #include "game/world/world.h"
 #include "textfiles/cptext.h"
 
@@ -41,14 +42,14 @@ bool isDirectionLetter(const ShortString& verb)
 void moveStep(GameState& state, char letter)
 {
     const Position before = state.position;
-    const ShortString fileBefore = locationFile;
-    movePlayer(letter, state.exits, state.position);
+    const ShortString fileBefore = state.locationFile;
+    movePlayer(letter, state.exits, state.position, state.locationFile);
     const ShortString label = gridLabel(state.position);
     if (label.empty()) {
         // Exits that lead to a cell without a label are a fault of the data:
         // the player stays where he was instead of walking off the map.
         state.position = before;
-        locationFile = fileBefore;
+        state.locationFile = fileBefore;
     } else {
         state.label = label;
     }
@@ -235,11 +236,12 @@ void handleAction(GameState& state, ShortString verb, ShortString noun)
     console::hideCursor();
 
     // The area rules of the current location file.
-    if (locationFile == "lokace10.tex")
+    if (state.locationFile == floorFile(streetFloor))
         streetRules(state, command);
-    else if (locationFile == "lokace1.tex")
+    else if (state.locationFile == floorFile(groundFloorNumber))
         groundRules(state, command);
-    else if (locationFile == "lokace0.tex" || locationFile == "lokace2.tex" || locationFile == "lokace3.tex")
+    else if (state.locationFile == floorFile(0) || state.locationFile == floorFile(2) ||
+             state.locationFile == floorFile(3))
         upperRules(state, command);
 
     commonCommands(state, command);

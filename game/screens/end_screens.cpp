@@ -7,6 +7,7 @@
 #include "game/core/effects.h"
 #include "game/saves/saves.h"
 #include "game/screens/screens.h"
+#include "game/world/floors.h"
 #include "game/world/world.h"
 #include "textfiles/cptext.h"
 
@@ -219,11 +220,10 @@ void deathScreen(GameState& state)
 void victoryScreen(std::uint8_t score)
 {
     console::hideCursor();
-    locationFile = "story.tex";
     console::setBackground(blue);
     console::clearScreen();
     for (std::string_view page : {"Victory_1", "Victory_2", "Victory_3"}) {
-        showSection(page);
+        showSection(storyFile, page);
         waitKey();
     }
 

@@ -7,6 +7,7 @@
 #include "game/core/effects.h"
 #include "game/screens/screens.h"
 #include "game/shell/shell.h"
+#include "game/world/floors.h"
 #include "game/world/world.h"
 #include "textfiles/cptext.h"
 
@@ -233,7 +234,6 @@ void helpRain()
 inline constexpr std::array<std::string_view, 6> storyLabels = {
     "Story_0"_cp, "Story_1"_cp, "Story_2"_cp, "Story_3"_cp, "Story_4"_cp, "Story_5"_cp,
 };
-inline constexpr std::string_view storyFile = "story.tex"_cp;
 
 // Every opening screen ends in white on black with the cursor shown.
 void restoreColours()
@@ -315,10 +315,9 @@ bool introScreen()
 void storyPages()
 {
     con::hideCursor();
-    locationFile.assign(storyFile);
     con::setBackground(colour::blue);
     for (std::string_view label : storyLabels) {
-        showSection(label);
+        showSection(storyFile, label);
         waitKey();
     }
     con::setBackground(colour::black);

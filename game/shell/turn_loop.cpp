@@ -15,12 +15,11 @@
 #include "game/rules/rules.h"
 #include "game/screens/screens.h"
 #include "game/shell/shell.h"
+#include "game/world/floors.h"
 #include "game/world/world.h"
 #include "textfiles/cptext.h"
 
 namespace qxb {
-
-ShortString locationFile;
 
 namespace {
 
@@ -31,11 +30,14 @@ inline constexpr std::string_view victoryLabel = "Victory";
 inline constexpr int headerColour = 7;        // light grey
 inline constexpr int descriptionColour = 15;  // white
 
-// The data files beside the program, in the order they are checked; the
+// The data files beside the program, in the order they are checked: the
+// story, then the floors' files in the order of the floor table. The
 // program's own file comes before them.
-inline constexpr std::array<std::string_view, 6> dataFiles = {
-    "story.tex", "lokace10.tex", "lokace0.tex", "lokace1.tex", "lokace2.tex", "lokace3.tex",
-};
+constexpr std::array<std::string_view, floors.size() + 1> dataFiles = [] {
+    std::array<std::string_view, floors.size() + 1> files{storyFile};
+    for (std::size_t i = 0; i < floors.size(); ++i) files[i + 1] = floors[i].file;
+    return files;
+}();
 
 // The file name the program was started under, without its directory: the
 // check looks for it in the current directory like the data files.
@@ -50,7 +52,7 @@ std::string_view ownFileName(std::string_view programName)
 // everything after the two leading spaces except the final space.
 void readDescription(GameState& state)
 {
-    readSection(state.label, state.lines, state.lineCount);
+    readSection(state.locationFile, state.label, state.lines, state.lineCount);
     state.shownLabel = state.label;
     state.exits.reset();
     const DisplayLine& line0 = state.lines[0];

@@ -230,16 +230,16 @@ void putChar(int column, int row, char c)
 
 }  // namespace
 
-void readSection(std::string_view label, SectionLines& lines, std::uint8_t& lineCount)
+void readSection(std::string_view fileName, std::string_view label, SectionLines& lines, std::uint8_t& lineCount)
 {
     CodeFile file;
-    openCodeFile(file, locationFile);
+    openCodeFile(file, fileName);
     findSection(file, label);
     readBody(file, lines, lineCount);
     file.closeFile();
 }
 
-void showSection(std::string_view label)
+void showSection(std::string_view file, std::string_view label)
 {
     constexpr int frameColour = 5;  // magenta
     constexpr int textColour = 15;  // white
@@ -270,7 +270,7 @@ void showSection(std::string_view label)
     console::gotoXY(1, 5);
     SectionLines lines;
     std::uint8_t lineCount = 0;
-    readSection(label, lines, lineCount);
+    readSection(file, label, lines, lineCount);
     for (std::size_t i = 0; i <= lineCount; ++i) {
         console::gotoXY(2, console::cursorRow() + 1);
         console::write(lines[i]);

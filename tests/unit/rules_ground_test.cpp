@@ -35,7 +35,6 @@ protected:
     void SetUp() override
     {
         freshConsole();
-        locationFile = "lokace1.tex";
     }
 };
 

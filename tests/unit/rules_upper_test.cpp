@@ -38,8 +38,9 @@ protected:
     void SetUp() override { freshConsole(); }
     GameState at(const Place& place)
     {
-        locationFile = fileOf(place);
-        return gameAt(place);
+        GameState state = gameAt(place);
+        state.locationFile = fileOf(place);
+        return state;
     }
 };
 

@@ -87,7 +87,7 @@ GameState gameOnSecondFloor()
     state.world[15] = 4;
     state.world[18] = 5;
     state.shownLabel = "Chodba2_3";
-    locationFile = "lokace3.tex";
+    state.locationFile = "lokace3.tex";
     return state;
 }
 
@@ -130,7 +130,7 @@ struct Persistent {
 
 Persistent persistentOf(const GameState& s)
 {
-    return {s.position, s.world, s.carried, s.score, std::string(s.label.view()), std::string(locationFile.view()),
+    return {s.position, s.world, s.carried, s.score, std::string(s.label.view()), std::string(s.locationFile.view()),
             std::string(s.shownLabel.view())};
 }
 
@@ -238,7 +238,7 @@ TEST_F(SavesTest, HandMadeRecordOfTheOriginalLoads)
     EXPECT_EQ(vcon::regionText(10, 15, 15), "Název souboru:");
     EXPECT_EQ(shownAt(25, 18, successText), successText);
     EXPECT_EQ(state.label, "Hriste");
-    EXPECT_EQ(locationFile, "lokace10.tex");
+    EXPECT_EQ(state.locationFile, "lokace10.tex");
     EXPECT_EQ(state.position, (Position{.row = 1, .column = 4, .floor = 10}));
     EXPECT_EQ(state.carried, (std::array<std::uint8_t, 12>{0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(state.world, (std::array<std::uint8_t, 19>{2, 3, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
@@ -257,7 +257,7 @@ TEST_F(SavesTest, SavedGameLoadsBackAsItWas)
     other.position = {.row = 4, .column = 1, .floor = 10};
     other.label = "Zastavka";
     other.shownLabel = "Chodba2_3";
-    locationFile = "lokace10.tex";
+    other.locationFile = "lokace10.tex";
     load(other, "hra");
     EXPECT_EQ(persistentOf(other), expected);
 }

@@ -106,7 +106,7 @@ TEST_F(TurnLoopTest, DirectionLettersWalkFromCellToCell)
         EXPECT_EQ(state.label, c.label);
         EXPECT_EQ(state.shownLabel, c.label);
         EXPECT_EQ(gridLabel(state.position), c.label);
-        EXPECT_EQ(locationFile, "lokace10.tex");
+        EXPECT_EQ(state.locationFile, "lokace10.tex");
         EXPECT_EQ(vcon::rowText(3), c.description) << c.label;
         EXPECT_EQ(vcon::regionText(3, 1, 40), "Operation Tarvosk II - Pelvard Droskel");
     }
