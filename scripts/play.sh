@@ -14,7 +14,7 @@ case "$edition" in
 esac
 bash "$top/scripts/setup.sh" play
 cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQXB_TESTS=OFF >/dev/null
-echo "play: building the game (a minute or two the first time) ..."
+echo "play: building the game ..."
 cmake --build "$top/build" --target "qxb_$edition" "qxb_data_$edition" -- --quiet
 cd "$top/build/dist/$edition"
 exec ./qxb
