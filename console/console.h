@@ -1,8 +1,11 @@
 // The PC text console, keyboard and speaker: the only way the game and the
-// installer reach the player. Two realisations exist, chosen when a program
-// is linked: the terminal one (ncursesw and PortAudio) for the programs, and
-// the virtual one (an in-memory screen with a scripted keyboard and a
-// virtual clock) for the tests. Callers never know which one they run on.
+// installer reach the player. The operations are written once over one
+// 80x25 model of the screen (console.cpp); a realisation only shows that
+// model, gives keys, sounds tones and keeps time (console/backend.h). The
+// terminal one (ncursesw and PortAudio) serves the programs, the plain-text
+// one (lines on standard output and input) serves `qxb --plain`, and the
+// virtual one (an in-memory screen with a scripted keyboard and a virtual
+// clock) the tests. Callers never know which one they run on.
 //
 // Screen positions are column 1..80 and row 1..25, column first. Characters
 // are single bytes of the program's code page. Text colours are 0..15; a
@@ -49,6 +52,28 @@ inline constexpr unsigned char insert = 82;
 inline constexpr unsigned char del = 83;
 }  // namespace key
 
+// The 16 text colours; background colours are the first eight. A text
+// colour plus `blink` blinks.
+namespace colour {
+inline constexpr int black = 0;
+inline constexpr int blue = 1;
+inline constexpr int green = 2;
+inline constexpr int cyan = 3;
+inline constexpr int red = 4;
+inline constexpr int magenta = 5;
+inline constexpr int brown = 6;
+inline constexpr int lightGrey = 7;
+inline constexpr int darkGrey = 8;
+inline constexpr int lightBlue = 9;
+inline constexpr int lightGreen = 10;
+inline constexpr int lightCyan = 11;
+inline constexpr int lightRed = 12;
+inline constexpr int lightMagenta = 13;
+inline constexpr int yellow = 14;
+inline constexpr int white = 15;
+inline constexpr int blink = 128;
+}  // namespace colour
+
 // Takes over the screen and keyboard. `page` says how bytes are shown and
 // how typed characters become bytes. Before anything else is called.
 void start(CodePage page);
@@ -80,6 +105,11 @@ void writeChar(char c);
 // installer's copies) calls this to show its progress at once.
 void showNow();
 
+// Writes at a cell in the current colours, the cursor moving on as with
+// write; a cell off the screen writes nothing.
+void writeAt(int column, int row, std::string_view bytes);
+void writeAt(int column, int row, char c);
+
 // Cursor to column 1 of the next row; past row 25 the screen scrolls up.
 void lineEnd();
 
@@ -93,9 +123,28 @@ unsigned char charAtCursor();
 void hideCursor();
 void showCursor();
 
+// What the program is about to read, said before each read so that a
+// console that reads lines (the plain-text one, the key recorder) knows
+// how a line becomes keys. The screen shows nothing of it.
+enum class Input {
+    key,      // any key goes on ("press a key")
+    choice,   // a letter (or an arrow and Enter) picks from a menu or question
+    text,     // a line of text: characters, Backspace, Enter (readLine)
+    command,  // the command prompt's editor: also the arrows, Del and F1..F10
+};
+void expectInput(Input kind);
+
+// What is written while this is on is decoration, not text (a rain of
+// words, a frame growing, arrows running ahead of a line): the plain-text
+// console leaves those cells out. The screen shows them as any other.
+void decoration(bool on);
+
 // Waits for one key, without echo. An extended key gives 0 first and its
 // code at the next call.
 unsigned char readKey();
+
+// Waits for one key press and drops it, both codes of an extended key.
+void waitKey();
 
 // True when a key is ready; takes nothing.
 bool keyWaiting();

@@ -3,6 +3,8 @@
 // the terminal is brought up to date from it only where the program blocks
 // (a key read, a delay, a tone), cell by cell where it differs from what was
 // last shown, so a redraw of an unchanged screen sends next to nothing.
+// The console's operations are written once (console.cpp); this file is
+// the table of what the terminal does at those points (console/backend.h).
 // Keys come in as the PC gives them: plain bytes of the code page, or 0
 // followed by the PC code of an arrow or function key.
 #define NCURSES_WIDECHAR 1
@@ -28,6 +30,7 @@
 
 #include <ncursesw/curses.h>
 
+#include "console/backend.h"
 #include "console/console.h"
 #include "console/screen_model.h"
 #include "console/terminal.h"
@@ -86,7 +89,7 @@ constexpr ExtendedKey extendedKeys[] = {
 struct Terminal {
     bool started = false;
     CodePage page = CodePage::cp852;
-    ScreenModel model;
+    ScreenModel& model = screenModel();  // the console's one model
     std::array<wchar_t, 256> glyph{};
 
     // What the terminal shows now, as far as the console knows.
@@ -108,7 +111,6 @@ struct Terminal {
     SCREEN* screen = nullptr;
     int sessionStderr = -1;
 
-    std::uint32_t randomState = 1;
 };
 
 Terminal t;
@@ -494,7 +496,10 @@ void printScreenRows()
 
 }  // namespace
 
-// --- the console operations ---------------------------------------------------------
+// --- what the console asks of the terminal --------------------------------------------
+
+namespace terminal {
+namespace {
 
 void start(CodePage page)
 {
@@ -577,26 +582,9 @@ void stop()
     }
 }
 
-void clearScreen() { t.model.clear(); }
-void setTextColour(int colour) { t.model.setTextColour(colour); }
-void setBackground(int colour) { t.model.setBackground(colour); }
-int textColour() { return t.model.textColour(); }
-int background() { return t.model.background(); }
-void gotoXY(int column, int row) { t.model.gotoXY(column, row); }
-int cursorColumn() { return t.model.cursorColumn(); }
-int cursorRow() { return t.model.cursorRow(); }
-void write(std::string_view bytes) { t.model.write(bytes); }
-void writeChar(char c) { t.model.writeChar(static_cast<unsigned char>(c)); }
-void lineEnd() { t.model.lineEnd(); }
-void deleteLine() { t.model.deleteLine(); }
-unsigned char charAtCursor() { return t.model.charAtCursor(); }
-void hideCursor() { t.model.setCursorVisible(false); }
-void showCursor() { t.model.setCursorVisible(true); }
-
 unsigned char readKey()
 {
     if (!t.started) return key::enter;
-    render();
     for (;;) {
         fetchWaiting();  // a Ctrl+C anywhere in what was typed counts now
         actOnQuitSignal();
@@ -623,34 +611,20 @@ unsigned char readKey()
 bool keyWaiting()
 {
     if (!t.started) return false;
-    render();
     fetchWaiting();
     actOnQuitSignal();
     return t.breakPending || t.escapePending || !t.keys.empty();
 }
 
-void showNow()
+void present()
 {
     if (!t.started) return;
     render();
     actOnQuitSignal();
 }
 
-void toneOn(unsigned hertz)
-{
-    render();
-    terminal::speakerOn(hertz);
-}
-
-void toneOff()
-{
-    render();
-    terminal::speakerOff();
-}
-
 void delay(unsigned milliseconds)
 {
-    render();
     const long long deadline = nowMs() + milliseconds;
     for (;;) {
         actOnQuitSignal();
@@ -664,28 +638,24 @@ void delay(unsigned milliseconds)
     }
 }
 
-void seedRandomFromClock()
+// Microseconds of the time of day.
+std::uint64_t seedClock()
 {
     timeval tv{};
     gettimeofday(&tv, nullptr);
-    const auto micro = static_cast<std::uint64_t>(tv.tv_sec) * 1000000u + static_cast<std::uint64_t>(tv.tv_usec);
-    t.randomState = static_cast<std::uint32_t>(micro * 2654435761u + 1u);
+    return static_cast<std::uint64_t>(tv.tv_sec) * 1000000u + static_cast<std::uint64_t>(tv.tv_usec);
 }
 
-unsigned randomBelow(unsigned n)
-{
-    t.randomState = t.randomState * 134775813u + 1u;
-    return n == 0 ? 0 : static_cast<unsigned>((static_cast<std::uint64_t>(t.randomState) * n) >> 32);
-}
+void expectInput(Input) {}
 
-void endProgram(int exitCode)
+[[noreturn]] void endProgram(int exitCode)
 {
     stop();
     printScreenRows();
     std::exit(exitCode);
 }
 
-void runtimeError(int errorNumber, std::string_view fileName)
+[[noreturn]] void runtimeError(int errorNumber, std::string_view fileName)
 {
     stop();
     printScreenRows();
@@ -697,5 +667,14 @@ void runtimeError(int errorNumber, std::string_view fileName)
     std::fflush(stderr);
     std::exit(errorNumber);
 }
+
+}  // namespace
+
+constexpr Backend backend = {start, stop, present, readKey, keyWaiting, speakerOn, speakerOff,
+                             delay, seedClock, endProgram, runtimeError, expectInput};
+
+}  // namespace terminal
+
+const Backend& defaultBackend() { return terminal::backend; }
 
 }  // namespace qxb::console

@@ -23,7 +23,6 @@ struct Position {
 
 inline constexpr std::size_t worldCount = 19;
 inline constexpr std::size_t carriedCount = 12;
-inline constexpr std::size_t sectionLines = 16;
 
 // Direction letters and anything else line 0 of a description holds.
 using ExitSet = std::bitset<256>;

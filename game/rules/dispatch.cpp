@@ -10,6 +10,7 @@
 
 #include "console/console.h"
 #include "game/core/effects.h"
+#include "game/core/words.h"
 #include "game/rules/areas.h"
 #include "game/rules/narration.h"
 #include "game/rules/rules.h"
@@ -21,10 +22,6 @@
 namespace qxb {
 
 namespace {
-
-inline constexpr std::string_view directionLetters = "djnsvz";
-inline constexpr std::string_view unknownVerb = "unknow_operation";
-inline constexpr std::string_view unknownNoun = "unknow_subject";
 
 // world[18]: the walkman's playback and battery.
 inline constexpr std::size_t walkman = 18;
@@ -83,7 +80,7 @@ void inventoryStep(const GameState& state)
     writeLines({"  Inventory:"_cp});
     for (const Item& item : items)
         if (state.carried[item.carried] != 0) writeLines({item.line});
-    waitKey();
+    console::waitKey();
 }
 
 // The carried items' descriptions, tested from the top; only the
@@ -213,7 +210,7 @@ void writeLines(std::initializer_list<std::string_view> lines)
 void answer(std::initializer_list<std::string_view> lines)
 {
     writeLines(lines);
-    waitKey();
+    console::waitKey();
 }
 
 void answerAndDie(GameState& state, std::initializer_list<std::string_view> lines)

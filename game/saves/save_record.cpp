@@ -7,6 +7,7 @@
 
 #include "game/world/floors.h"
 #include "game/world/world.h"
+#include "textfiles/ascii.h"
 
 namespace qxb::saves {
 namespace {
@@ -87,8 +88,10 @@ constexpr std::uint8_t worldHighest[worldCount] = {2, 3, 2, 2, 2, 2, 2, 3, 2, 2,
 
 bool floorMatchesFile(const SavedGame& game)
 {
+    // Mended: the game matches its file names without regard to case
+    // everywhere; a save naming "LOKACE10.TEX" was refused here alone.
     const Floor* floor = findFloor(game.position.floor);
-    return floor != nullptr && game.locationFile == floor->file;
+    return floor != nullptr && sameIgnoringCase(game.locationFile, floor->file);
 }
 
 // The label must be the label of the record's cell; "Beh" stands on the
@@ -147,7 +150,8 @@ SavedGame savedGameOf(const GameState& state, const ShortString& label)
 void restoreSavedGame(const SavedGame& game, GameState& state, ShortString& label)
 {
     label = game.label;
-    state.locationFile = game.locationFile;
+    // The floor's own spelling of its file: the area rules are chosen by it.
+    state.locationFile = floorFile(game.position.floor);
     state.position = game.position;
     state.carried = game.carried;
     state.world = game.world;

@@ -16,20 +16,7 @@ namespace {
 
 namespace con = console;
 
-// The text colours and backgrounds these screens use, by their PC number.
-namespace colour {
-inline constexpr int black = 0;
-inline constexpr int blue = 1;
-inline constexpr int green = 2;
-inline constexpr int cyan = 3;
-inline constexpr int red = 4;
-inline constexpr int magenta = 5;
-inline constexpr int brown = 6;
-inline constexpr int lightRed = 12;
-inline constexpr int yellow = 14;
-inline constexpr int white = 15;
-inline constexpr int blinkingMagenta = 128 + magenta;
-}  // namespace colour
+namespace colour = console::colour;
 
 // The frame every full page opens with: centre 40, 13, reaching 39 across
 // and 12 down, which leaves it on columns 7 to 73 and rows 2 to 24.
@@ -76,13 +63,6 @@ inline constexpr char darkShade = cpChar<"▓">();
 inline constexpr char rightArrow = cpChar<"»">();
 inline constexpr char leftArrow = cpChar<"«">();
 
-// Writes one character at a cell.
-void putChar(int column, int row, char c)
-{
-    con::gotoXY(column, row);
-    con::writeChar(c);
-}
-
 // Starts the tone for a character that is not a space.
 void toneUnlessSpace(bool sounds, unsigned hertz)
 {
@@ -114,12 +94,12 @@ void typeSubtitle()
         const char c = subtitle[static_cast<std::size_t>(i - 1)];
         toneUnlessSpace(c != ' ', subtitleHertz);
         con::delay(subtitleToneMs);
-        putChar(subtitleBase + i, subtitleRow, c);
+        con::writeAt(subtitleBase + i, subtitleRow, c);
         con::toneOff();
-        putChar(subtitleBase + i - 1, subtitleRow, darkShade);
+        con::writeAt(subtitleBase + i - 1, subtitleRow, darkShade);
         con::delay(subtitlePauseMs);
     }
-    putChar(subtitleBase, subtitleRow, ' ');  // over the last shade
+    con::writeAt(subtitleBase, subtitleRow, ' ');  // over the last shade
 }
 
 // The credit line, written from both ends at once; arrows run ahead of the
@@ -134,12 +114,12 @@ void typeCreditLine()
         const char right = creditLine[static_cast<std::size_t>(mirror - 1)];
         toneUnlessSpace(left != ' ' || right != ' ', creditHertz);
         con::delay(creditToneMs);
-        putChar(creditBase + i, creditRow, left);
+        con::writeAt(creditBase + i, creditRow, left);
         if (i != steps) con::writeChar(rightArrow);
         // The middle character of an odd length is written once, from the left.
         if (mirror != i) {
-            putChar(creditBase + mirror, creditRow, right);
-            if (i != steps) putChar(creditBase + mirror - 1, creditRow, leftArrow);
+            con::writeAt(creditBase + mirror, creditRow, right);
+            if (i != steps) con::writeAt(creditBase + mirror - 1, creditRow, leftArrow);
         }
         con::toneOff();
         con::delay(creditPauseMs);
@@ -264,7 +244,7 @@ void titleScreen()
     con::setTextColour(colour::cyan);
     typeCreditLine();
 
-    waitKey();
+    con::waitKey();
     restoreColours();  // the intro clears the screen, not this page
 }
 
@@ -292,7 +272,7 @@ bool introScreen()
     con::setTextColour(colour::yellow);
     con::gotoXY(questionColumn, questionRow);
     con::write(question);
-    con::setTextColour(colour::blinkingMagenta);
+    con::setTextColour(colour::blink + colour::magenta);
     con::gotoXY(yesHintColumn, yesHintRow);
     con::write(yesHint);
 
@@ -318,7 +298,7 @@ void storyPages()
     con::setBackground(colour::blue);
     for (std::string_view label : storyLabels) {
         showSection(storyFile, label);
-        waitKey();
+        con::waitKey();
     }
     con::setBackground(colour::black);
     con::setTextColour(colour::white);

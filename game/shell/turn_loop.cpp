@@ -11,6 +11,7 @@
 #include "console/console.h"
 #include "filesys/filesys.h"
 #include "game/core/effects.h"
+#include "game/core/words.h"
 #include "game/input/input.h"
 #include "game/rules/rules.h"
 #include "game/screens/screens.h"
@@ -23,12 +24,11 @@ namespace qxb {
 
 namespace {
 
-inline constexpr std::string_view deathMarker = "  halt ";
 inline constexpr std::string_view nothingShown = "nothing";
 inline constexpr std::string_view victoryLabel = "Victory";
 
-inline constexpr int headerColour = 7;        // light grey
-inline constexpr int descriptionColour = 15;  // white
+inline constexpr int headerColour = console::colour::lightGrey;
+inline constexpr int descriptionColour = console::colour::white;
 
 // The data files beside the program, in the order they are checked: the
 // story, then the floors' files in the order of the floor table. The
@@ -120,8 +120,11 @@ void checkDataFiles(std::string_view programName)
     console::write(stoppedAt);
     console::write("'");
     console::lineEnd();
-    waitKey();
-    console::endProgram(0);
+    console::waitKey();
+    // Mended: the original ended with 0 here, a failure reported as success
+    // to whatever started the game. The number is the one of "file not found".
+    constexpr int missingFileExitCode = 2;
+    console::endProgram(missingFileExitCode);
 }
 
 void playGame()
@@ -140,7 +143,7 @@ void playGame(GameState& state)
 
         if (state.lines[0] == deathMarker) {
             console::hideCursor();
-            waitKey();
+            console::waitKey();
             console::showCursor();
             state.inputLine.clear();
             state.shownLabel = nothingShown;

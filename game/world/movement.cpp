@@ -14,7 +14,7 @@ void movePlayer(char letter, const ExitSet& exits, Position& position, ShortStri
         console::lineEnd();
         console::write("  Tímhle směrem se jít nedá, ty pako!"_cp);
         console::lineEnd();
-        waitKey();
+        console::waitKey();
         return;
     }
 

@@ -20,7 +20,7 @@ fresh_game()
 start_at_tram_stop()
 {
     e2e_start "$1" ./qxb
-    e2e_to_tram_stop
+    e2e_open_game
     e2e_wait_for ">" 5 "prompt"
 }
 

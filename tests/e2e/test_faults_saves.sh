@@ -24,6 +24,12 @@ else
     e2e_log "NOTE: no private mount namespace with tmpfs ($(head -1 "$E2E_TMP/unshare.err")): the full disk is not tested, the read-only directory is one without write permission"
 fi
 
+# Starts the game and plays up to the first prompt at the tram stop.
+start_at_tram_stop()
+{
+    e2e_open_game
+}
+
 tram_stop="  Stojíš na tramvajové zastávce"
 pavement="  Jdeš po rozbitém chodníku"
 
@@ -72,13 +78,13 @@ no_leftovers()
 if [ -n "$mounts" ]; then
     e2e_start "$dir" unshare -m --propagation private bash -c \
         'mount -t tmpfs -o size=16k qxbfull full && mount -t tmpfs -o size=64k qxbro ro && exec ./qxb'
-    e2e_to_tram_stop
+    start_at_tram_stop
     pid=$(e2e_pane_pid)
     inside="/proc/$pid/root$dir"
     [ "$(stat -f -c %T "$inside/full")" = tmpfs ] || e2e_fail "no tmpfs on $inside/full"
 else
     e2e_start "$dir" ./qxb
-    e2e_to_tram_stop
+    start_at_tram_stop
     inside="$dir"
 fi
 

@@ -19,7 +19,7 @@ reach()
     # The frame is drawn, the title line is being typed.
     e2e_wait_for "* * *  O P" 30 "title animation"
     [ "$1" = title ] && return
-    e2e_to_tram_stop
+    e2e_open_game
     # A half-typed command at the prompt.
     e2e_send_text "vezmi"
     e2e_wait_for "vezmi" 5 "typed command"

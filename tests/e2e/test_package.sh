@@ -101,7 +101,7 @@ folder="$home/.local/share/qxb/cs"
 tram_stop="  Stojíš na tramvajové zastávce"
 
 e2e_start "$E2E_TMP" env -u XDG_DATA_HOME HOME="$home" "$launcher"
-e2e_to_tram_stop
+e2e_open_game
 e2e_send_keys F5
 e2e_wait_for "Název souboru:" 10 "save dialog"
 e2e_send_text tramvaj
@@ -116,7 +116,7 @@ e2e_expect_exit 0 10
 [ -z "$(find "$root" -name '*.sav')" ] || e2e_fail "a save among the package's files: $(find "$root" -name '*.sav')"
 
 e2e_start "$E2E_TMP" env -u XDG_DATA_HOME HOME="$home" "$launcher"
-e2e_to_tram_stop
+e2e_open_game
 e2e_send_text v
 e2e_send_keys Enter
 e2e_wait_gone "$tram_stop" 10

@@ -263,7 +263,7 @@ private:
 
             if (state_.lines[0] == deathMarker) {
                 ++deaths;
-                waitKey();
+                console::waitKey();
                 state_.inputLine.clear();
                 state_.shownLabel = "nothing";
                 deathScreen(state_);

@@ -28,6 +28,7 @@
 #include "filesys/filesys.h"
 #include "game/core/game_state.h"
 #include "game/saves/saves.h"
+#include "game/world/floors.h"
 #include "game/world/world.h"
 #include "textfiles/cptext.h"
 
@@ -376,6 +377,8 @@ TEST_F(SavesTest, MalformedRecordsAreRefusedAndChangeNothing)
         {"Salina", place("Salina", 5, 1, 10, "lokace10.tex"), true},
         {"floor 0", place("Sklad", 4, 3, 0, "lokace0.tex"), true},
         {"floor 2", place("Chodba1_7", 7, 7, 2, "lokace2.tex"), true},
+        {"file in capitals", place("Hriste", 1, 4, 10, "LOKACE10.TEX"), true},
+        {"file in mixed case", place("Sklad", 4, 3, 0, "Lokace0.Tex"), true},
         {"walkman lost", with([](std::string& r) { r[527 + 18] = 0; }), true},
         {"generator taken", with([](std::string& r) { r[527 + 15] = 4; }), true},
         {"score 255", with([](std::string& r) { r[546] = static_cast<char>(255); }), true},
@@ -390,6 +393,9 @@ TEST_F(SavesTest, MalformedRecordsAreRefusedAndChangeNothing)
         if (c.loads) {
             EXPECT_EQ(shownAt(25, 18, successText), successText) << c.what;
             EXPECT_NE(persistentOf(state), before) << c.what;
+            // The game goes on with the floor's own spelling, which the area
+            // rules are chosen by.
+            EXPECT_EQ(state.locationFile, floorFile(state.position.floor)) << c.what;
         } else {
             EXPECT_EQ(shownAt(25, 18, loadFailed), loadFailed) << c.what;
             EXPECT_NE(insideFrame(20), "") << c.what << ": no reason given";

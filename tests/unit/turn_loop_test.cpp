@@ -229,7 +229,7 @@ protected:
         vcon::typeKey('x');
         const int exitCode = test::exitCodeOf([&] { checkDataFiles(programName); });
         if (exitCode == -1) return "";
-        EXPECT_EQ(exitCode, 0);
+        EXPECT_EQ(exitCode, 2) << "a missing file is a failure";
         EXPECT_EQ(vcon::keysLeft(), 0u) << "the message waits for a key";
         EXPECT_EQ(vcon::rowText(1), "");
         const std::string row = vcon::rowText(2);
