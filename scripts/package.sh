@@ -4,7 +4,7 @@
 # current folder:
 #
 #   scripts/package.sh [BUILD_DIR]        (default: build-package)
-#   sudo apt install ./qxb_*.deb
+#   apt install ./qxb_*.deb              (as root)
 #
 # CMAKE_BUILD_PARALLEL_LEVEL limits the build's jobs.
 set -euo pipefail
