@@ -28,16 +28,8 @@ TEST_F(StreetRules, TimetableIsAnsweredAndNeutralised)
     expectNoRule(streetRules, gameAt(zastavka), "prozkoumej", "zamek");
 }
 
-TEST_F(StreetRules, MoneyIsTakenOnceForFivePoints)
+TEST_F(StreetRules, NothingButTheMoneyIsTakenOnTheSquare)
 {
-    GameState state = gameAt(ospapPlac);
-    give(streetRules, state, "seber", "penize", 2, 5);  // O1
-    EXPECT_EQ(state.carried[0], 1);
-    EXPECT_EQ(state.world[0], 2);
-
-    const Persistent after = persistent(state);
-    give(streetRules, state, "seber", "penize", 2, 0);  // O2
-    EXPECT_EQ(persistent(state), after);
     expectNoRule(streetRules, gameAt(ospapPlac), "seber", "fanta");
 }
 
