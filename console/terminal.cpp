@@ -301,6 +301,7 @@ bool fetch(int timeoutMs);
 // The window is smaller than the play area: a line asking for more room,
 // and nothing else until it is big enough. Keys typed meanwhile do not
 // count; Ctrl+C and the signals end the program at once.
+// DEPARTS: the PC's screen was always 80x25; a terminal's window is not.
 void waitForRoom()
 {
     const std::size_t keysBefore = t.keys.queued();
@@ -423,6 +424,9 @@ void fetchWaiting()
 }
 
 // Ctrl+Break: the typed keys go, "^C" and a line end are shown, exit 255.
+// DEPARTS: the PC took the break at its next key read; here it ends the
+// program as soon as it is typed (fetch calls this), also during a delay, a
+// tone or the wait for a larger window, which the PC never had.
 void ctrlBreak()
 {
     flushinp();

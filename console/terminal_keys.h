@@ -10,15 +10,18 @@
 //   the BIOS codes of the same keys; one the table lacks is key::unknown.
 // - Esc with a character at once (within the escape timing, as the
 //   terminal sends Alt+letter) is one key: Alt+letter's scan code, Alt+Enter,
-//   Alt+Backspace and so on; Esc with a digit at once is F1..F10 (0 is F10),
-//   for terminals that keep the function keys to themselves; Esc before a
-//   whole sequence is Alt with that key.
+//   Alt+Backspace and so on; Esc before a whole sequence is Alt with that
+//   key. DEPARTS: Esc with a digit, at once (Alt+digit) or typed within the
+//   Esc-digit window, is F1..F10 (0 is F10), not the PC's Alt+digit, for
+//   terminals that keep the function keys to themselves.
 // - A lone Esc counts once the escape timing has passed. A digit typed
 //   within the Esc-digit window after it is still F1..F10; the Esc is then
 //   dropped when nobody has read it yet.
 // - Ctrl+C (byte 3) is the break: it sets a flag and adds no key.
-// - A character the code page lacks is key::unknown (the universal edition
-//   takes a Czech letter as its base letter first).
+// - DEPARTS: a key the PC has no code for, and a character the code page
+//   lacks, is key::unknown (0 255): one key press, which the PC could not
+//   type (the universal edition takes a Czech letter as its base letter
+//   first).
 #pragma once
 
 #include <array>
