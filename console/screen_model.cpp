@@ -5,6 +5,7 @@ namespace qxb::console {
 void ScreenModel::clear()
 {
     cells_.fill(blank());
+    decorated_.fill(false);
     column_ = 1;
     row_ = 1;
     ++changes_;
@@ -33,6 +34,7 @@ void ScreenModel::write(std::string_view bytes)
 void ScreenModel::writeChar(unsigned char c)
 {
     cells_[idx(column_, row_)] = Cell{c, foreground_, background_, blink_};
+    decorated_[idx(column_, row_)] = decorating_;
     ++changes_;
     if (++column_ > columns) lineEnd();
 }
@@ -41,25 +43,26 @@ void ScreenModel::lineEnd()
 {
     column_ = 1;
     if (row_ == rows)
-        scrollUp();
+        moveRowsUp(1);
     else
         ++row_;
 }
 
-void ScreenModel::scrollUp()
+// Rows fromRow+1..25 move up one; a blank row comes in at the bottom.
+void ScreenModel::moveRowsUp(int fromRow)
 {
-    for (int r = 1; r < rows; ++r)
-        for (int c = 1; c <= columns; ++c) cells_[idx(c, r)] = cells_[idx(c, r + 1)];
-    for (int c = 1; c <= columns; ++c) cells_[idx(c, rows)] = blank();
+    for (int r = fromRow; r < rows; ++r)
+        for (int c = 1; c <= columns; ++c) {
+            cells_[idx(c, r)] = cells_[idx(c, r + 1)];
+            decorated_[idx(c, r)] = decorated_[idx(c, r + 1)];
+        }
+    for (int c = 1; c <= columns; ++c) {
+        cells_[idx(c, rows)] = blank();
+        decorated_[idx(c, rows)] = false;
+    }
     ++changes_;
 }
 
-void ScreenModel::deleteLine()
-{
-    for (int r = row_; r < rows; ++r)
-        for (int c = 1; c <= columns; ++c) cells_[idx(c, r)] = cells_[idx(c, r + 1)];
-    for (int c = 1; c <= columns; ++c) cells_[idx(c, rows)] = blank();
-    ++changes_;
-}
+void ScreenModel::deleteLine() { moveRowsUp(row_); }
 
 }  // namespace qxb::console

@@ -1,12 +1,15 @@
 // The console's own picture of the 80x25 screen: one cell per position with
 // its character byte, colours and blink, the cursor and the current colours.
-// Both realisations keep one; the terminal one repaints the terminal from it
-// (curses cannot give back what it shows, and loses cells on a shrink).
+// The console keeps one for every realisation; the terminal one repaints the
+// terminal from it (curses cannot give back what it shows, and loses cells
+// on a shrink), the plain-text one writes its text from it.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string_view>
+
+#include "console/console.h"
 
 namespace qxb::console {
 
@@ -21,8 +24,8 @@ struct Cell {
 
 class ScreenModel {
 public:
-    static constexpr int columns = 80;
-    static constexpr int rows = 25;
+    static constexpr int columns = screenColumns;
+    static constexpr int rows = screenRows;
 
     ScreenModel() { clear(); }
 
@@ -44,6 +47,11 @@ public:
     const Cell& cell(int column, int row) const { return cells_[idx(column, row)]; }
     unsigned char charAtCursor() const { return cell(column_, row_).ch; }
 
+    // Cells written while decorating are marked as decoration until text is
+    // written over them; the mark moves with its cell when rows move.
+    void setDecorating(bool on) { decorating_ = on; }
+    bool decorated(int column, int row) const { return decorated_[idx(column, row)]; }
+
     void setCursorVisible(bool visible) { cursorVisible_ = visible; }
     bool cursorVisible() const { return cursorVisible_; }
 
@@ -56,10 +64,13 @@ private:
     {
         return static_cast<std::size_t>((row - 1) * columns + (column - 1));
     }
-    void scrollUp();
     Cell blank() const { return Cell{' ', foreground_, background_, false}; }
 
+    void moveRowsUp(int fromRow);
+
     std::array<Cell, columns * rows> cells_{};
+    std::array<bool, columns * rows> decorated_{};
+    bool decorating_ = false;
     int column_ = 1;
     int row_ = 1;
     std::uint8_t foreground_ = 7;

@@ -3,6 +3,7 @@
 #include <deque>
 #include <string>
 
+#include "console/backend.h"
 #include "console/console.h"
 
 namespace qxb {
@@ -15,12 +16,11 @@ struct ScriptedKey {
 };
 
 struct VirtualConsole {
-    console::ScreenModel screen;
+    console::ScreenModel& screen = console::screenModel();
     std::deque<ScriptedKey> keys;
     std::uint64_t clock = 0;
     std::vector<vcon::Tone> tones;
     bool toneSounding = false;
-    std::uint32_t randomState = 1;
     CodePage page = CodePage::cp852;
     std::string errorReport;
     bool started = false;
@@ -48,9 +48,10 @@ std::string trimRight(std::string s)
 
 }  // namespace
 
-// --- the console operations -------------------------------------------------
+// --- what the console asks of the virtual one ---------------------------------
 
 namespace console {
+namespace {
 
 void start(CodePage page)
 {
@@ -60,22 +61,7 @@ void start(CodePage page)
 
 void stop() { vc().started = false; }
 
-void clearScreen() { vc().screen.clear(); }
-void setTextColour(int colour) { vc().screen.setTextColour(colour); }
-void setBackground(int colour) { vc().screen.setBackground(colour); }
-int textColour() { return vc().screen.textColour(); }
-int background() { return vc().screen.background(); }
-void gotoXY(int column, int row) { vc().screen.gotoXY(column, row); }
-int cursorColumn() { return vc().screen.cursorColumn(); }
-int cursorRow() { return vc().screen.cursorRow(); }
-void write(std::string_view bytes) { vc().screen.write(bytes); }
-void writeChar(char c) { vc().screen.writeChar(static_cast<unsigned char>(c)); }
-void lineEnd() { vc().screen.lineEnd(); }
-void showNow() {}  // the virtual screen is always up to date
-void deleteLine() { vc().screen.deleteLine(); }
-unsigned char charAtCursor() { return vc().screen.charAtCursor(); }
-void hideCursor() { vc().screen.setCursorVisible(false); }
-void showCursor() { vc().screen.setCursorVisible(true); }
+void present() {}  // the virtual screen is always up to date
 
 unsigned char readKey()
 {
@@ -92,7 +78,7 @@ unsigned char readKey()
         while (!v.keys.empty() && v.keys.front().at <= v.clock) v.keys.pop_front();
         v.screen.write("^C");
         v.screen.lineEnd();
-        endProgram(255);
+        console::endProgram(255);
     }
     return next.key;
 }
@@ -115,29 +101,31 @@ void toneOff() { closeTone(); }
 
 void delay(unsigned milliseconds) { vc().clock += milliseconds; }
 
-void seedRandomFromClock() { vc().randomState = static_cast<std::uint32_t>(vc().clock * 2654435761u + 1u); }
+std::uint64_t seedClock() { return vc().clock; }
 
-unsigned randomBelow(unsigned n)
-{
-    auto& v = vc();
-    v.randomState = v.randomState * 134775813u + 1u;
-    return n == 0 ? 0 : static_cast<unsigned>((static_cast<std::uint64_t>(v.randomState) * n) >> 32);
-}
+void expectInput(Input) {}
 
-void endProgram(int exitCode)
+[[noreturn]] void endProgram(int exitCode)
 {
     closeTone();
     stop();
     throw vcon::ProgramEnded{exitCode};
 }
 
-void runtimeError(int errorNumber, std::string_view fileName)
+[[noreturn]] void runtimeError(int errorNumber, std::string_view fileName)
 {
     vc().errorReport = "Runtime error " + std::to_string(errorNumber) + ": " + std::string(fileName);
     closeTone();
     stop();
     throw vcon::ProgramEnded{errorNumber};
 }
+
+constexpr Backend virtualBackend = {start,   stop,  present,   readKey,    keyWaiting,   toneOn,
+                                    toneOff, delay, seedClock, endProgram, runtimeError, expectInput};
+
+}  // namespace
+
+const Backend& defaultBackend() { return virtualBackend; }
 
 }  // namespace console
 
@@ -148,12 +136,11 @@ namespace vcon {
 void reset()
 {
     auto& v = vc();
-    v.screen = console::ScreenModel{};
+    console::resetScreen();
     v.keys.clear();
     v.clock = 0;
     v.tones.clear();
     v.toneSounding = false;
-    v.randomState = 1;
     v.errorReport.clear();
     v.started = false;
 }

@@ -11,7 +11,7 @@
 # terminal edition the tests compare saves with.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-bash "$top/scripts/setup.sh"
+bash "$top/scripts/setup.sh" play
 bash "$top/scripts/setup-web.sh"
 
 out="$top/build-web"

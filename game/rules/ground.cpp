@@ -39,8 +39,8 @@ void queueRules(GameState& state, Command& command)
     // J1
     if (verb == "cekej" && state.world[4] == 1) {
         state.world[4] = 2;
-        answer({"  Chvíli jsi poctivě čekal, ale jak praví staré přísloví: ono to nezahřmí."_cp,
-                "  Jediným výsledkem je, že se ti lišejník na těle zdvojnásobil."_cp,
+        answer({"  Chvíli jsi poctivě čekal, protože trpělivost prý růže přináší. Tobě ale"_cp,
+                "  přinesla jen to, že se ti lišejník na těle zdvojnásobil."_cp,
                 "  Aspoň ses pokusil chovat čestně a sportovně, jak se na studenta sluší."_cp,
                 "  Teď už máš plné právo na jakoukoli špinavou fintu."_cp});
         awardPoints(5, state.score);
@@ -58,7 +58,7 @@ void queueRules(GameState& state, Command& command)
         state.label = gridLabel(state.position);
         answer({"  Díky letitému tréninku jsi předběhl celou frontu až k výdejnímu okénku,"_cp,
                 "  hodil jsi kuchařce stravenku a chňapl po žrádle. Dnes se podává"_cp,
-                "  specialita šéfkuchaře: pěkný kus masa, napůl ohlodaný od krys,"_cp,
+                "  specialita šéfkuchaře: pěkný kus masa, napůl ohlodaný krysami,"_cp,
                 "  jehož velikost zdvojnásobila masařka, se štědrou porcí čehosi,"_cp,
                 "  co připomíná hnijící rýži."_cp,
                 "  Cedule nad okénkem slibuje: TAKOVÉ JÍDLO JSTE JEŠTĚ NEJEDLI!"_cp,
@@ -99,12 +99,15 @@ void diningHallRules(GameState& state, Command& command)
         verb = neutralWord;
         answer({"  Pozorně sis prohlédl svou porci. Jsou na ní zřetelně vidět zvratky"_cp,
                 "  předchozích strávníků, a tak jsi k nim s chutí přidal i ty svoje."_cp,
-                "  V rohu talíře ale zahlédneš slibovaný klíč."_cp});
+                "  V rohu talíře jsi ale zahlédl klíč. Že by to bylo právě to, co hledáš?"_cp});
         state.world[5] = 2;
         if (firstLook) awardPoints(2, state.score);
         return;
     }
     // D4: world[5] stays at 2; the rule itself takes the player out of the hall.
+    // DEPARTS: the hall has no exit (the cook has barred the door) and this row
+    // is the one way out: the way in spends the only meal ticket, so a player
+    // who walked out without the key could never come back to win.
     if (verb == "seber" && noun == "klic" && state.world[5] == 2) {
         state.carried[3] = 1;
         state.position.row = 3;
@@ -112,8 +115,8 @@ void diningHallRules(GameState& state, Command& command)
         state.label = gridLabel(state.position);
         answer({"  Vzal sis klíč. Patří k počítačové učebně - na takové věci máš čich,"_cp,
                 "  a kromě toho je to na něm napsáno."_cp,
-                "  Tady už nemáš co pohledávat, a tak jsi tu břečku, které se tu říká"_cp,
-                "  jídlo, vyhodil a z jídelny jsi odešel."_cp});
+                "  Víc tu nemáš co pohledávat. Hnusnou břečku, které kuchařka říká jídlo,"_cp,
+                "  jsi vyhodil a z jídelny jsi odešel."_cp});
         awardPoints(3, state.score);
         return;
     }
@@ -127,19 +130,9 @@ void diningHallRules(GameState& state, Command& command)
 // Chodba_pocitace: the computer room's door lies to the west.
 void computerCorridorRules(GameState& state, Command& command)
 {
-    auto& [verb, noun] = command;
-
-    // C1
-    if (verb == "z" && state.carried[3] == 1) {
-        walkWestThroughDoor(state, command);
-        return;
-    }
-    // C2
-    if (verb == "z" && state.carried[3] == 0) {
-        verb = neutralWord;
-        answer({lockedDoorText});
-        return;
-    }
+    // C1  "z"  the computer room's key carried (carried[3])   through the door, silently
+    // C2  "z"  no key   the locked door's refusal
+    lockedDoorWest(state, command, 3);
 }
 
 // Pocitace: the wrecked computer room with the axe.
@@ -185,9 +178,9 @@ void languageOfficeRules(GameState& state, Command& command)
             verb = neutralWord;
             noun = neutralWord;
             answerAndDie(state, {"  Než ses stačil pohnout, češtinářka po tobě se sladkým úsměvem vypálila"_cp,
-                                 "  protitankovou střelu. Při bližším pohledu zjišťuješ, že tě opustila"_cp,
-                                 "  hlava a kutálí se po podlaze kousek opodál. Bohužel na ni nedosáhneš,"_cp,
-                                 "  protože nemáš ruce. Takové ztráty už se nedaly přežít, a tak jsi umřel."_cp});
+                                 "  z raketometu protitankovou střelu. Při bližším pohledu zjišťuješ, že tě"_cp,
+                                 "  opustila hlava a kutálí se po podlaze kousek opodál. Bohužel na ni"_cp,
+                                 "  nedosáhneš, protože nemáš ruce. Takové ztráty už jsi nepřežil."_cp});
             return;
         }
         return;
@@ -203,7 +196,7 @@ void languageOfficeRules(GameState& state, Command& command)
     // K4
     if ((verb == "seber" || verb == "prozkoumej") && noun == "knihy" && state.world[7] != 1) {
         verb = neutralWord;
-        answerAndDie(state, {"  V policích stojí knihy o přírodě a o hlodavcích a pár knížek o trpaslících"_cp,
+        answerAndDie(state, {"  Na policích stojí knihy o přírodě a o hlodavcích a pár knížek o trpaslících"_cp,
                              "  po bývalém majiteli. Zkusil jsi vytáhnout knihu o hlodavcích a automatický"_cp,
                              "  bezpečnostní systém tě rozstřílel na kousky."_cp});
         return;
@@ -213,19 +206,9 @@ void languageOfficeRules(GameState& state, Command& command)
 // Chodba_3: the head's office's door lies to the west.
 void headCorridorRules(GameState& state, Command& command)
 {
-    auto& [verb, noun] = command;
-
-    // C3
-    if (verb == "z" && state.carried[9] == 1) {
-        walkWestThroughDoor(state, command);
-        return;
-    }
-    // C4
-    if (verb == "z" && state.carried[9] == 0) {
-        verb = neutralWord;
-        answer({lockedDoorText});
-        return;
-    }
+    // C3  "z"  the head's key carried (carried[9])   through the door, silently
+    // C4  "z"  no key   the locked door's refusal
+    lockedDoorWest(state, command, 9);
 }
 
 // Reditelna: the head's office, now the Beast's pool. Only the francium
@@ -266,8 +249,8 @@ void headOfficeRules(GameState& state, Command& command)
     }
     // R4
     if (verb == "pouzij" && noun == "generator" && state.carried[10] == 1) {
-        answerAndDie(state, {"  Hodil jsi dráty od generátoru do bazénu a chtěl jsi ho zapnout, ale"_cp,
-                             "  Bestie po tobě skočila a prokousla ti krční tepnu. Tvoje krev zbarvila"_cp,
+        answerAndDie(state, {"  Hodil jsi dráty od generátoru do bazénu a chtěl jsi generátor zapnout,"_cp,
+                             "  ale Bestie po tobě skočila a prokousla ti krční tepnu. Krev zbarvila"_cp,
                              "  bazén do ruda. Jak ses zmítal, chytil ses drátů a vysoké napětí tě"_cp,
                              "  usmažilo na škvarek. Poslední, co jsi na tomhle světě slyšel, byl"_cp,
                              "  sadistický smích Bestie."_cp});
@@ -288,8 +271,8 @@ void headOfficeRules(GameState& state, Command& command)
 
 // The notice board's five lines, and three more for the first reading.
 constexpr std::string_view boardLine1 = "  Prostudoval jsi nástěnku, což před tebou ještě nikdo neudělal. Visí na"_cp;
-constexpr std::string_view boardLine2 = "  ní transparenty od patolízalských učitelů: DO TOHO, BESTIE!,"_cp;
-constexpr std::string_view boardLine3 = "  PODPORUJTE SVÉHO HLODAVCE! a SÁZKOVÁ KANCELÁŘ: BESTIE 3:1."_cp;
+constexpr std::string_view boardLine2 = "  ní transparenty patolízalských učitelů. Na jednom stojí DO TOHO, BESTIE!"_cp;
+constexpr std::string_view boardLine3 = "  Na druhém PODPORUJ SVÉHO HLODAVCE! Na třetím SÁZKOVÁ KANCELÁŘ: BESTIE 3:1."_cp;
 constexpr std::string_view boardLine4 = "  (Bestie vzhledem ke svým nesporným kvalitám shledala ten kurz"_cp;
 constexpr std::string_view boardLine5 = "  urážlivě nízkým.)"_cp;
 constexpr std::string_view boardBonus1 = "  Jsou to samé kraviny, ale když už ses na to díval, a aby se"_cp;
@@ -331,7 +314,7 @@ void classroomARules(GameState& state, Command& command)
                 "  nový život. Hlava putovala z lavice do lavice a každý si z ní uřízl"_cp,
                 "  kousek na památku, takže se ti vrátil jen nos. Ten jsi hodil do koše."_cp,
                 "  Nakonec ti třída slavnostně předala klíč od kabinetu chemie, který"_cp,
-                "  kdysi získala od jednoho učitele po úspěšném atentátu."_cp,
+                "  kdysi sebrala jednomu učiteli po úspěšném atentátu."_cp,
                 "  Pak se studenti rozběhli po škole šířit radostnou zprávu o příšerné"_cp,
                 "  smrti češtinářky a celá škola se vydala na společnou vzdělávací"_cp,
                 "  exkurzi do nedaleké hospody."_cp});
@@ -361,7 +344,7 @@ void classroomBRules(GameState& state, Command& command)
         noun = neutralWord;
         answer({"  Věděl jsi, že kdo mluví pravdu, ten dostane přes hubu, a tak ses snížil"_cp,
                 "  k odporné lži a řekl jsi, že celkem jo. Reproduktor zachrčel, že chce"_cp,
-                "  odpověď celou větou. Těžce jsi polkl a řekl: Ano, učím se rád."_cp,
+                "  odpověď celou větou. Těžce jsi polkl a řekl: \"Ano, učím se rád.\""_cp,
                 "  Dveře do chodby se neochotně odemkly a reproduktor zavrčel, ať už"_cp,
                 "  vypadneš. Pak zmlkl."_cp});
         awardPoints(5, state.score);
@@ -387,7 +370,7 @@ void girlsToiletRules(GameState& state, Command& command)
     if (verb == "seber" && noun == "walkman" && state.world[11] == 1) {
         state.carried[6] = 1;
         state.world[11] = 2;
-        answer({"  Vzal sis walkman. Jeho bývalému majiteli už stejně k ničemu nebude."_cp});
+        answer({"  Vzal sis walkman. Jeho bývalé majitelce už stejně k ničemu nebude."_cp});
         awardPoints(5, state.score);
         return;
     }
@@ -427,7 +410,7 @@ void boysToiletRules(GameState& state, Command& command)
                              "  svačily. Inspirován jejich příkladem ses na tu lahůdku vrhl taky."_cp,
                              "  Snědl jsi teprve polovinu, když ti zaskočilo moc velké sousto,"_cp,
                              "  a udávil ses vlastními zvratky."_cp,
-                             "  V tomhle místě hry si ti otrlejší dávají svačinu."_cp});
+                             "  Na tomhle místě hry si ti otrlejší dávají svačinu."_cp});
         return;
     }
 }

@@ -14,6 +14,7 @@
 #include "game/core/effects.h"
 #include "game/rules/areas.h"
 #include "game/screens/screens.h"
+#include "game/world/floors.h"
 #include "game/world/world.h"
 #include "textfiles/cptext.h"
 
@@ -26,9 +27,9 @@ void zastavka(Command& command)
 {
     // Z1  "prozkoumej" "rad"   (the timetable)   verb = "no"   0 points
     if (command.verb == "prozkoumej" && command.noun == "rad") {
-        answer({"  Snad nevěříš jízdnímu řádu? Sem nikdy nic nejezdilo a nikdy jezdit"_cp,
-                "  nebude, tak na žádnou tramvaj nečekej. Je to sice nepříjemné, ale budeš"_cp,
-                "  muset použít vlastní nohy."_cp});
+        answer({"  Snad nevěříš jízdnímu řádu? Šaliny tu sice jezdí, ale ještě nikdy žádná"_cp,
+                "  nezastavila a nikdy nezastaví, tak na ni nečekej. Je to sice nepříjemné,"_cp,
+                "  ale budeš muset použít vlastní nohy."_cp});
         command.verb = neutralWord;
         return;
     }
@@ -155,8 +156,8 @@ void hriste(GameState& state, Command& command)
     // H1  "pouzij" "fanta"   fanta carried   into the school, Chodba_hriste   20 points
     if (command.verb == "pouzij" && command.noun == "fanta" && state.carried[1] == 1) {
         state.carried[1] = 0;
-        locationFile = "lokace1.tex";
-        state.position = Position{.row = 3, .column = 4, .floor = 1};
+        state.position = Position{.row = 3, .column = 4, .floor = groundFloorNumber};
+        state.locationFile = floorFile(groundFloorNumber);
         state.label = gridLabel(state.position);
         answer({"  Podal jsi tělocvikáři fantu. Chvíli na ni nábožně zíral, pak ti ji vyrval"_cp,
                 "  z ruky a začal hltavě pít. Zatímco nevnímal nic kolem sebe, chopil ses"_cp,

@@ -11,34 +11,38 @@
 #include "console/console.h"
 #include "filesys/filesys.h"
 #include "game/core/effects.h"
+#include "game/core/words.h"
 #include "game/input/input.h"
 #include "game/rules/rules.h"
 #include "game/screens/screens.h"
 #include "game/shell/shell.h"
+#include "game/world/floors.h"
 #include "game/world/world.h"
 #include "textfiles/cptext.h"
 
 namespace qxb {
 
-ShortString locationFile;
-
 namespace {
 
-inline constexpr std::string_view deathMarker = "  halt ";
 inline constexpr std::string_view nothingShown = "nothing";
 inline constexpr std::string_view victoryLabel = "Victory";
 
-inline constexpr int headerColour = 7;        // light grey
-inline constexpr int descriptionColour = 15;  // white
+inline constexpr int headerColour = console::colour::lightGrey;
+inline constexpr int descriptionColour = console::colour::white;
 
-// The data files beside the program, in the order they are checked; the
+// The data files beside the program, in the order they are checked: the
+// story, then the floors' files in the order of the floor table. The
 // program's own file comes before them.
-inline constexpr std::array<std::string_view, 6> dataFiles = {
-    "story.tex", "lokace10.tex", "lokace0.tex", "lokace1.tex", "lokace2.tex", "lokace3.tex",
-};
+constexpr std::array<std::string_view, floors.size() + 1> dataFiles = [] {
+    std::array<std::string_view, floors.size() + 1> files{storyFile};
+    for (std::size_t i = 0; i < floors.size(); ++i) files[i + 1] = floors[i].file;
+    return files;
+}();
 
-// The file name the program was started under, without its directory: the
-// check looks for it in the current directory like the data files.
+// DEPARTS: the program's own entry in the check is the file name it was
+// started under, without its directory, not a fixed "qxb.exe"; it is looked
+// for in the current directory like the data files, without regard to case,
+// so both "./qxb" and an installed "QXB.EXE" pass.
 std::string_view ownFileName(std::string_view programName)
 {
     const std::size_t slash = programName.find_last_of("/\\");
@@ -50,7 +54,7 @@ std::string_view ownFileName(std::string_view programName)
 // everything after the two leading spaces except the final space.
 void readDescription(GameState& state)
 {
-    readSection(state.label, state.lines, state.lineCount);
+    readSection(state.locationFile, state.label, state.lines, state.lineCount);
     state.shownLabel = state.label;
     state.exits.reset();
     const DisplayLine& line0 = state.lines[0];
@@ -81,10 +85,10 @@ void drawScreen(const GameState& state)
 
 }  // namespace
 
-// The original opened the file for reading and writing, so a game installed
-// where the player may not write (a shared install, a read-only medium) took
-// its own files for missing and refused to start. Being able to read a
-// regular file is what the game needs of it.
+// DEPARTS: the file is opened for reading only. The original opened it for
+// reading and writing, so a game installed where the player may not write (a
+// shared install, a read-only medium) took its own files for missing and
+// refused to start; being able to read a regular file is what the game needs.
 bool fileExists(std::string_view name)
 {
     const std::string path = fsys::hostPath(name);
@@ -118,8 +122,12 @@ void checkDataFiles(std::string_view programName)
     console::write(stoppedAt);
     console::write("'");
     console::lineEnd();
-    waitKey();
-    console::endProgram(0);
+    console::waitKey();
+    // DEPARTS: a missing file ends with exit code 2 ("file not found"), where
+    // the original ended with 0, a failure reported as success to whatever
+    // started the game.
+    constexpr int missingFileExitCode = 2;
+    console::endProgram(missingFileExitCode);
 }
 
 void playGame()
@@ -138,7 +146,7 @@ void playGame(GameState& state)
 
         if (state.lines[0] == deathMarker) {
             console::hideCursor();
-            waitKey();
+            console::waitKey();
             console::showCursor();
             state.inputLine.clear();
             state.shownLabel = nothingShown;

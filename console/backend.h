@@ -1,0 +1,55 @@
+// What a realisation of the console provides: only what differs between
+// them. The screen itself (one 80x25 model of cells), the cursor, the
+// colours, the random generator and the line input are written once in
+// console.cpp and line_input.cpp; a realisation shows that model to the
+// player where the program blocks, gives keys, sounds tones and keeps time.
+//
+// Each realisation is one table of these functions. A program uses the one
+// its console library names as the default (defaultBackend), unless it
+// chooses another with useBackend before console::start.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "console/console.h"
+#include "console/screen_model.h"
+
+namespace qxb::console {
+
+struct Backend {
+    void (*start)(CodePage page);
+    void (*stop)();
+    // Brings what the player sees up to date with the model; called before
+    // every key read, key test, tone and delay, and by showNow.
+    void (*present)();
+    // One key as the PC gives it (an extended key: 0, then its code).
+    unsigned char (*readKey)();
+    bool (*keyWaiting)();
+    void (*toneOn)(unsigned hertz);
+    void (*toneOff)();
+    void (*delay)(unsigned milliseconds);
+    // The number the random generator is seeded from: the time of day.
+    std::uint64_t (*seedClock)();
+    // Neither returns (a pointer cannot carry [[noreturn]]; clang refuses it).
+    void (*endProgram)(int exitCode);
+    void (*runtimeError)(int errorNumber, std::string_view fileName);
+    // What the game reads next (see console::expectInput).
+    void (*expectInput)(Input kind);
+};
+
+// The realisation used from now on. Before console::start.
+void useBackend(const Backend& backend);
+
+// The realisation of the console library the program is linked with; each
+// realisation library defines it once.
+const Backend& defaultBackend();
+
+// The one screen model every operation works on.
+ScreenModel& screenModel();
+
+// A fresh model and the random generator as at program start (the tests
+// begin each case with it).
+void resetScreen();
+
+}  // namespace qxb::console

@@ -1,0 +1,113 @@
+// The console operations, written once for every realisation: the screen,
+// the cursor and the colours are the one model's; what blocks goes to the
+// realisation in use, after it has brought the player's view up to date.
+#include <cstdlib>
+
+#include "console/backend.h"
+#include "console/console.h"
+#include "console/screen_model.h"
+
+namespace qxb::console {
+namespace {
+
+struct Console {
+    const Backend* backend = nullptr;  // none chosen: the library's default
+    ScreenModel model;
+    std::uint32_t randomState = 1;
+};
+
+Console c;
+
+const Backend& realisation() { return c.backend != nullptr ? *c.backend : defaultBackend(); }
+
+}  // namespace
+
+void useBackend(const Backend& backend) { c.backend = &backend; }
+ScreenModel& screenModel() { return c.model; }
+
+void resetScreen()
+{
+    c.model = ScreenModel{};
+    c.randomState = 1;
+}
+
+void start(CodePage page) { realisation().start(page); }
+void stop() { realisation().stop(); }
+
+void clearScreen() { c.model.clear(); }
+void setTextColour(int colour) { c.model.setTextColour(colour); }
+void setBackground(int colour) { c.model.setBackground(colour); }
+int textColour() { return c.model.textColour(); }
+int background() { return c.model.background(); }
+void gotoXY(int column, int row) { c.model.gotoXY(column, row); }
+int cursorColumn() { return c.model.cursorColumn(); }
+int cursorRow() { return c.model.cursorRow(); }
+void write(std::string_view bytes) { c.model.write(bytes); }
+void writeChar(char ch) { c.model.writeChar(static_cast<unsigned char>(ch)); }
+void lineEnd() { c.model.lineEnd(); }
+void deleteLine() { c.model.deleteLine(); }
+unsigned char charAtCursor() { return c.model.charAtCursor(); }
+void hideCursor() { c.model.setCursorVisible(false); }
+void showCursor() { c.model.setCursorVisible(true); }
+void decoration(bool on) { c.model.setDecorating(on); }
+
+void showNow() { realisation().present(); }
+
+void expectInput(Input kind) { realisation().expectInput(kind); }
+
+unsigned char readKey()
+{
+    const Backend& b = realisation();
+    b.present();
+    return b.readKey();
+}
+
+bool keyWaiting()
+{
+    const Backend& b = realisation();
+    b.present();
+    return b.keyWaiting();
+}
+
+void toneOn(unsigned hertz)
+{
+    const Backend& b = realisation();
+    b.present();
+    b.toneOn(hertz);
+}
+
+void toneOff()
+{
+    const Backend& b = realisation();
+    b.present();
+    b.toneOff();
+}
+
+void delay(unsigned milliseconds)
+{
+    const Backend& b = realisation();
+    b.present();
+    b.delay(milliseconds);
+}
+
+void seedRandomFromClock() { c.randomState = static_cast<std::uint32_t>(realisation().seedClock() * 2654435761u + 1u); }
+
+unsigned randomBelow(unsigned n)
+{
+    c.randomState = c.randomState * 134775813u + 1u;
+    return n == 0 ? 0 : static_cast<unsigned>((static_cast<std::uint64_t>(c.randomState) * n) >> 32);
+}
+
+void endProgram(int exitCode)
+{
+    realisation().endProgram(exitCode);
+    std::abort();  // a realisation that came back
+}
+
+void runtimeError(int errorNumber, std::string_view fileName)
+{
+    realisation().runtimeError(errorNumber, fileName);
+    std::abort();
+}
+
+}  // namespace qxb::console
