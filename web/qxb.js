@@ -637,6 +637,8 @@
   showMute();
 
   async function begin() {
+    // The edition's script loads while the font does and the widget opens.
+    const script = loadScript(`qxb-${edition}.js`);
     await document.fonts.load('16px "QXB Mono"');
     term.open($('screen'));
     if (params.get('renderer') !== 'dom') {
@@ -653,6 +655,7 @@
     fit();
     new ResizeObserver(fit).observe($('stage'));
     if (params.has('go')) startGame();  // straight in: sound waits for the first key
+    await script;
     await loadGame();
     if (!started) {
       api.state = 'start';

@@ -9,6 +9,7 @@ with the terminal edition the save test compares with. Every test starts
 its own browser with a fresh profile (so fresh storage). Ends with the line
 "N passed, M failed"; the exit code is 1 when any failed.
 """
+import base64
 import os
 import subprocess
 import sys
@@ -312,19 +313,34 @@ def test_ctrl_c_ends_and_offers_to_play_again(s):
     check(s.b.evaluate("qxb.exitCode") == 0, "F10 did not end with 0")
 
 
-def test_screenshot(s):
-    s.open("cs")
-    s.steps(["v|0", "s|0", "v|0"])
-    s.b.type_text("Vezmi PEN")
+def test_title_picture_and_cursor(s):
+    """The title as the tests' browser shows it (the README's picture), and the
+    PC's cursor: hidden on the pages, shown where the game puts it at the prompt."""
+    s.b.navigate(f"{s.url}?go&edition=cs")
+    s.b.wait_text(CREDIT)
     s.b.wait_idle()
     time.sleep(0.3)
-    shot = s.b.call("Page.captureScreenshot", format="png")["data"]
-    import base64
+    shot = base64.b64decode(s.b.call("Page.captureScreenshot", format="png")["data"])
+    check(shot.startswith(b"\x89PNG") and len(shot) > 5000, "no screenshot")
     out = os.environ.get("QXB_WEB_SCREENSHOT")
     if out:
         with open(out, "wb") as f:
-            f.write(base64.b64decode(shot))
-    check(len(shot) > 1000, "no screenshot")
+            f.write(shot)
+    check(s.b.evaluate("document.getElementById('cursor').hidden"), "a cursor on the title page")
+    s.past_title()
+    s.b.type_text("Vezmi")
+    s.b.wait_idle()
+    cursor = s.b.evaluate("qxb.cursor()")
+    row = s.b.screen().split("\n")[cursor["row"] - 1]
+    check(row[:cursor["column"] - 1].rstrip().endswith("Vezmi"), f"the cursor is not behind the text: {cursor} {row!r}")
+    check(cursor["visible"], "the game's cursor is hidden at the prompt")
+    placed = s.b.evaluate("""(() => {
+        const mark = document.getElementById('cursor');
+        const screen = document.querySelector('.xterm-screen').getBoundingClientRect();
+        const box = mark.getBoundingClientRect();
+        return !mark.hidden && Math.round((box.left - screen.left) / (screen.width / 80)) + 1;
+    })()""")
+    check(placed == cursor["column"], f"the page's cursor stands in column {placed}, the game's in {cursor['column']}")
 
 
 TESTS = [
@@ -336,7 +352,7 @@ TESTS = [
     test_failed_write_says_so,
     test_help_and_czech_letters,
     test_ctrl_c_ends_and_offers_to_play_again,
-    test_screenshot,
+    test_title_picture_and_cursor,
 ]
 
 
@@ -352,7 +368,7 @@ def main():
             if wanted and test.__name__ not in wanted:
                 continue
             started = time.time()
-            s = Session(url, **({"width": 1000, "height": 680} if test is test_screenshot else {}))
+            s = Session(url, **({"width": 1000, "height": 600} if test is test_title_picture_and_cursor else {}))
             try:
                 if test is test_downloaded_save_is_the_terminal_one:
                     test(s, native)
