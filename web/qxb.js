@@ -161,19 +161,46 @@
   }
 
   // The largest font size at which 80x25 cells fit the stage.
+  // The font size DejaVu Sans Mono's cell (0.602 by 1.164 of the size) gives.
+  function estimatedSize() {
+    const stage = $('stage');
+    return Math.max(6, Math.floor(Math.min(stage.clientWidth / (columns * 0.6021),
+                                           stage.clientHeight / (rows * 1.1641))));
+  }
+
+  function setSize(size) {
+    if (term.options.fontSize !== size) term.options.fontSize = size;  // each change redraws all
+  }
+
   function fit() {
     const stage = $('stage');
     const width = stage.clientWidth;
     const height = stage.clientHeight;
     if (!width || !height || !term.element) return;
     const screen = term.element.querySelector('.xterm-screen');
-    let size = Math.max(6, Math.floor(Math.min(width / (columns * 0.6021), height / (rows * 1.1641))));
+    let size = estimatedSize();
     for (; size > 6; size--) {
-      term.options.fontSize = size;
+      setSize(size);
       if (screen.offsetWidth <= width && screen.offsetHeight <= height) break;
     }
-    term.options.fontSize = size;
+    setSize(size);
     showCursor();
+  }
+
+  // The WebGL renderer joins the box glyphs exactly (the DOM one can drift a
+  // pixel on rows of many colours); it takes over once the first screen is
+  // out, as making its context costs more than the rest of the start.
+  let webgl = params.get('renderer') === 'dom';
+  function useWebgl() {
+    if (webgl) return;
+    webgl = true;
+    setTimeout(() => {
+      try {
+        term.loadAddon(new WebglAddon.WebglAddon());
+      } catch (e) {
+        console.warn('WebGL is not available; the widget draws with the DOM', e);
+      }
+    }, 0);
   }
 
   // --- the keyboard ----------------------------------------------------------------
@@ -358,6 +385,7 @@
         paint(cells, false);
         api.frames++;
         if (!api.firstFrameAt) api.firstFrameAt = performance.now();
+        useWebgl();
       },
       takeEvent() {
         return g.events.length ? g.events.shift() : -1;
@@ -638,25 +666,22 @@
 
   async function begin() {
     // The edition's script loads while the font does and the widget opens.
+    // The game's downloads and the wasm's compiling go on while the widget
+    // opens; its first screen waits in the widget until then.
     const script = loadScript(`qxb-${edition}.js`);
     await document.fonts.load('16px "QXB Mono"');
+    if (params.has('go')) startGame();  // straight in: sound waits for the first key
+    await script;
+    const loading = loadGame();
+    term.options.fontSize = estimatedSize();
     term.open($('screen'));
-    if (params.get('renderer') !== 'dom') {
-      try {
-        term.loadAddon(new WebglAddon.WebglAddon());
-      } catch (e) {
-        console.warn('WebGL is not available; the widget draws with the DOM', e);
-      }
-    }
     term.attachCustomKeyEventHandler(() => false);  // the page reads the keys itself
     term.onData((data) => {
       if (gameHasKeyboard()) for (const event of textEvents(data)) giveKey(event);
     });
     fit();
     new ResizeObserver(fit).observe($('stage'));
-    if (params.has('go')) startGame();  // straight in: sound waits for the first key
-    await script;
-    await loadGame();
+    await loading;
     if (!started) {
       api.state = 'start';
       $('start').focus();
