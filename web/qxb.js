@@ -311,6 +311,7 @@
     // The PC's timer divides 1193182 Hz by a whole number.
     const pc = 1193182 / Math.floor(1193182 / hertz);
     if (!oscillator) {
+      api.tones++;
       volume = audio.createGain();
       volume.gain.setValueAtTime(0, now);
       volume.gain.setTargetAtTime(loudness, now, fade / 3);
@@ -346,6 +347,7 @@
     report: '',
     frames: 0,
     firstFrameAt: 0,
+    tones: 0,  // square waves started
     storageError: '',
     edition: () => edition,
     // The program waits for a key, nothing is queued and the widget shows all.

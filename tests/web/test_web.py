@@ -277,7 +277,7 @@ def test_failed_write_says_so(s):
     s.b.expect_text("Points: 5 of 255")
 
 
-def test_help_and_czech_letters(s):
+def test_help_touch_keys_and_czech_letters(s):
     s.open("cs")
     s.b.press("F1")
     s.b.wait_text("* H E L P *")
@@ -286,6 +286,18 @@ def test_help_and_czech_letters(s):
         s.b.press(" ")
     s.b.wait_text("Points: 0 of 255")
     s.b.wait_idle()
+
+    # A touch screen: the row of keys, whose F1 is the game's F1.
+    s.b.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": 400, "y": 300}])
+    s.b.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+    s.b.wait_until("!document.getElementById('touch-keys').hidden", 5, "the touch keys")
+    s.b.evaluate("document.querySelector('#touch-keys [data-key=\"1\"]').click()")
+    s.b.wait_text("* H E L P *", 10)
+    for _ in range(2):
+        s.b.press(" ")
+    s.b.wait_text("Points: 0 of 255")
+    s.b.wait_idle()
+
     s.b.type_text("žluťoučký kůň úpěl")
     s.b.wait_idle()
     check(s.prompt() == "žluťoučký kůň úpěl", f"the Czech edition's prompt shows '{s.prompt()}'")
@@ -327,6 +339,7 @@ def test_title_picture_and_cursor(s):
         with open(out, "wb") as f:
             f.write(shot)
     check(s.b.evaluate("document.getElementById('cursor').hidden"), "a cursor on the title page")
+    check(s.b.evaluate("qxb.tones") > 50, f"the title sounded {s.b.evaluate('qxb.tones')} tones")
     s.past_title()
     s.b.type_text("Vezmi")
     s.b.wait_idle()
@@ -350,7 +363,7 @@ TESTS = [
     test_downloaded_save_is_the_terminal_one,
     test_malformed_uploads_are_refused,
     test_failed_write_says_so,
-    test_help_and_czech_letters,
+    test_help_touch_keys_and_czech_letters,
     test_ctrl_c_ends_and_offers_to_play_again,
     test_title_picture_and_cursor,
 ]
