@@ -25,6 +25,7 @@ ShortString readLine(std::size_t maxLength)
 {
     if (maxLength > ShortString::capacity) maxLength = ShortString::capacity;
     ShortString line;
+    expectInput(Input::text);
     for (;;) {
         const unsigned char k = readKey();
         if (k == key::enter) break;

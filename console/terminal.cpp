@@ -32,6 +32,7 @@
 
 #include "console/backend.h"
 #include "console/console.h"
+#include "console/recorder.h"
 #include "console/screen_model.h"
 #include "console/terminal.h"
 #include "textfiles/transliterate.h"
@@ -592,6 +593,7 @@ unsigned char readKey()
         if (!t.keys.empty()) {
             const unsigned char k = t.keys.front();
             t.keys.pop_front();
+            recorder::key(k);
             return k;
         }
         if (t.escapePending) {
@@ -646,7 +648,7 @@ std::uint64_t seedClock()
     return static_cast<std::uint64_t>(tv.tv_sec) * 1000000u + static_cast<std::uint64_t>(tv.tv_usec);
 }
 
-void expectInput(Input) {}
+void expectInput(Input kind) { recorder::expect(kind); }
 
 [[noreturn]] void endProgram(int exitCode)
 {
@@ -659,12 +661,7 @@ void expectInput(Input) {}
 {
     stop();
     printScreenRows();
-    if (fileName.empty())
-        std::fprintf(stderr, "Runtime error %d\n", errorNumber);
-    else
-        std::fprintf(stderr, "Runtime error %d: %.*s\n", errorNumber, static_cast<int>(fileName.size()),
-                     fileName.data());
-    std::fflush(stderr);
+    reportRuntimeError(errorNumber, fileName);
     std::exit(errorNumber);
 }
 

@@ -27,6 +27,7 @@ void expandFrame(int centreColumn, int centreRow, int horizontalLimit, int stepL
 
     int w = 0;  // horizontal reach
     int h = 0;  // vertical reach
+    console::decoration(true);
     for (;;) {
         console::toneOn(baseTone + toneRise * static_cast<unsigned>(w));
         const int left = centreColumn - w;
@@ -50,9 +51,10 @@ void expandFrame(int centreColumn, int centreRow, int horizontalLimit, int stepL
         h += rowsPerStep;
         console::delay(stepDelay);
         console::toneOff();
-        if (!(h < stepLimit && w < horizontalLimit)) return;
+        if (!(h < stepLimit && w < horizontalLimit)) break;
         console::clearScreen();
     }
+    console::decoration(false);
 }
 
 void awardPoints(std::uint8_t points, std::uint8_t& score)
@@ -69,6 +71,7 @@ void awardPoints(std::uint8_t points, std::uint8_t& score)
 
 void waitKey()
 {
+    console::expectInput(console::Input::key);
     if (console::readKey() == console::key::extended) console::readKey();
 }
 

@@ -82,6 +82,14 @@ void putChar(int column, int row, char c)
     con::writeChar(c);
 }
 
+// Writes one character that is decoration, not text.
+void putDecoration(int column, int row, char c)
+{
+    con::decoration(true);
+    putChar(column, row, c);
+    con::decoration(false);
+}
+
 // Starts the tone for a character that is not a space.
 void toneUnlessSpace(bool sounds, unsigned hertz)
 {
@@ -134,11 +142,11 @@ void typeCreditLine()
         toneUnlessSpace(left != ' ' || right != ' ', creditHertz);
         con::delay(creditToneMs);
         putChar(creditBase + i, creditRow, left);
-        if (i != steps) con::writeChar(rightArrow);
+        if (i != steps) putDecoration(creditBase + i + 1, creditRow, rightArrow);
         // The middle character of an odd length is written once, from the left.
         if (mirror != i) {
             putChar(creditBase + mirror, creditRow, right);
-            if (i != steps) putChar(creditBase + mirror - 1, creditRow, leftArrow);
+            if (i != steps) putDecoration(creditBase + mirror - 1, creditRow, leftArrow);
         }
         con::toneOff();
         con::delay(creditPauseMs);
@@ -275,7 +283,9 @@ bool introScreen()
     con::hideCursor();
     con::setBackground(colour::black);
     con::clearScreen();
+    con::decoration(true);
     helpRain();
+    con::decoration(false);
 
     con::setTextColour(colour::yellow);
     con::setBackground(colour::blue);
@@ -297,6 +307,7 @@ bool introScreen()
     con::write(yesHint);
 
     con::gotoXY(answerColumn, answerRow);
+    con::expectInput(con::Input::choice);
     unsigned char key = con::readKey();
     // An arrow or function key is a no, taken whole so that its second code
     // does not reach the next page or the prompt.
