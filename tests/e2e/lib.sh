@@ -44,6 +44,8 @@
 #   e2e_binary PATH           print PATH made absolute under QXB_BUILD_DIR
 #                             after checking it is an executable file
 #   e2e_on_exit CMD           run CMD at cleanup (before the server goes)
+#   e2e_plain_story_route     print the story route of tests/fixtures as the
+#                             input of `qxb --plain`, from the title's key
 # Cleanup (kill-server, temporary files) runs from an EXIT trap.
 
 set -u
@@ -246,4 +248,15 @@ e2e_assert_not_contains()
 e2e_assert_eq()
 {
     [ "$1" = "$2" ] || e2e_fail "${3:-value}: expected \"$1\", got \"$2\""
+}
+
+# The title's key, "n" to the intro, then each command of the route and a
+# line for each key its answers wait for (the victory adds its three pages
+# and the congratulation).
+e2e_plain_story_route()
+{
+    printf ' \nn\n'
+    awk -F'|' '/^#/ || /^$/ { next }
+        { print $1; keys = $2; if ($4 ~ /victory/) keys += 4; for (k = 0; k < keys; k++) print " " }' \
+        "$QXB_SOURCE_DIR/tests/fixtures/story_route.txt"
 }

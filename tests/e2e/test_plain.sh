@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # `qxb --plain`: the whole story piped in wins with all 255 points in both
 # editions, twice with the same transcript byte for byte; end of input ends
-# the program with exit code 0 wherever the game waits; the options and the
-# refusal without a terminal say what the program offers.
+# the program with exit code 0 wherever the game waits; the options say what
+# the program offers (the refusal without a terminal is tested with the
+# other terminal faults).
 source "$(dirname "$0")/lib.sh"
 
 # A copy of an edition's folder of its own: no save files of other tests.
@@ -17,16 +18,8 @@ copy_edition()
 cs=$(copy_edition cs)
 us=$(copy_edition us)
 
-# The story route as plain input: the title's key, "n" to the intro, then
-# each command and a line for each key its answers wait for (the victory
-# adds its three pages and the congratulation).
 route="$E2E_TMP/route.txt"
-{
-    printf ' \nn\n'
-    awk -F'|' '/^#/ || /^$/ { next }
-        { print $1; keys = $2; if ($4 ~ /victory/) keys += 4; for (k = 0; k < keys; k++) print " " }' \
-        "$QXB_SOURCE_DIR/tests/fixtures/story_route.txt"
-} >"$route"
+e2e_plain_story_route >"$route"
 [ "$(wc -l <"$route")" -gt 100 ] || e2e_fail "the route was not read"
 
 # Runs the game of folder $1 in plain mode on input $2; the transcript goes
@@ -52,6 +45,14 @@ done
 grep -q 'ř' "$E2E_TMP/cs.1" || e2e_fail "the Czech edition's transcript has no Czech letters"
 grep -q 'ř' "$E2E_TMP/us.1" && e2e_fail "the universal edition wrote a letter its code page lacks"
 grep -q 'na tramvajové zastávce' "$E2E_TMP/us.1" || e2e_fail "the universal edition's letters are not UTF-8"
+
+e2e_log "--sound keeps the game's time and changes nothing of the transcript"
+play "$cs" "$QXB_SOURCE_DIR/tests/fixtures/plain_opening.in" "$E2E_TMP/quiet.txt"
+start=$SECONDS
+(cd "$cs" && ./qxb --plain --sound <"$QXB_SOURCE_DIR/tests/fixtures/plain_opening.in" >"$E2E_TMP/sound.txt" 2>&1)
+e2e_assert_eq 0 "$?" "exit code with --sound"
+[ $((SECONDS - start)) -ge 5 ] || e2e_fail "with --sound the title and the rain took no time"
+cmp -s "$E2E_TMP/quiet.txt" "$E2E_TMP/sound.txt" || e2e_fail "--sound changed the transcript"
 
 e2e_log "end of input ends the game with exit code 0 wherever it waits"
 # input (printf format) | where it ends | what the transcript ends with
@@ -88,10 +89,6 @@ for bad in "--bogus" "--record" "--sound" "--plain --record x"; do
     grep -q "^qxb: " "$E2E_TMP/bad.err" || e2e_fail "qxb $bad gives no message"
 done
 [ -e "$cs/x" ] && e2e_fail "a refused --record still made its file"
-
-(cd "$cs" && ./qxb </dev/null >"$E2E_TMP/notty.out" 2>"$E2E_TMP/notty.err")
-e2e_assert_eq 1 "$?" "exit code without a terminal"
-grep -q -- "--plain" "$E2E_TMP/notty.err" || e2e_fail "without a terminal the game does not name --plain: $(cat "$E2E_TMP/notty.err")"
 
 e2e_log "the data file check stays"
 rm "$cs/lokace2.tex"
