@@ -81,6 +81,8 @@ void editedExtended(unsigned char code)
 
 bool open(const char* path, CodePage page, std::string& reason)
 {
+    if (r.file != nullptr) std::fclose(r.file);
+    r = Recorder{};
     r.file = std::fopen(path, "w");
     if (r.file == nullptr) {
         reason = std::strerror(errno);
