@@ -31,8 +31,9 @@ struct Backend {
     void (*delay)(unsigned milliseconds);
     // The number the random generator is seeded from: the time of day.
     std::uint64_t (*seedClock)();
-    [[noreturn]] void (*endProgram)(int exitCode);
-    [[noreturn]] void (*runtimeError)(int errorNumber, std::string_view fileName);
+    // Neither returns (a pointer cannot carry [[noreturn]]; clang refuses it).
+    void (*endProgram)(int exitCode);
+    void (*runtimeError)(int errorNumber, std::string_view fileName);
     // What the game reads next (see console::expectInput).
     void (*expectInput)(Input kind);
 };

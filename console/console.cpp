@@ -1,6 +1,8 @@
 // The console operations, written once for every realisation: the screen,
 // the cursor and the colours are the one model's; what blocks goes to the
 // realisation in use, after it has brought the player's view up to date.
+#include <cstdlib>
+
 #include "console/backend.h"
 
 #include <cstdio>
@@ -122,8 +124,16 @@ unsigned randomBelow(unsigned n)
     return n == 0 ? 0 : static_cast<unsigned>((static_cast<std::uint64_t>(c.randomState) * n) >> 32);
 }
 
-void endProgram(int exitCode) { realisation().endProgram(exitCode); }
+void endProgram(int exitCode)
+{
+    realisation().endProgram(exitCode);
+    std::abort();  // a realisation that came back
+}
 
-void runtimeError(int errorNumber, std::string_view fileName) { realisation().runtimeError(errorNumber, fileName); }
+void runtimeError(int errorNumber, std::string_view fileName)
+{
+    realisation().runtimeError(errorNumber, fileName);
+    std::abort();
+}
 
 }  // namespace qxb::console

@@ -52,6 +52,28 @@ inline constexpr unsigned char insert = 82;
 inline constexpr unsigned char del = 83;
 }  // namespace key
 
+// The 16 text colours; background colours are the first eight. A text
+// colour plus `blink` blinks.
+namespace colour {
+inline constexpr int black = 0;
+inline constexpr int blue = 1;
+inline constexpr int green = 2;
+inline constexpr int cyan = 3;
+inline constexpr int red = 4;
+inline constexpr int magenta = 5;
+inline constexpr int brown = 6;
+inline constexpr int lightGrey = 7;
+inline constexpr int darkGrey = 8;
+inline constexpr int lightBlue = 9;
+inline constexpr int lightGreen = 10;
+inline constexpr int lightCyan = 11;
+inline constexpr int lightRed = 12;
+inline constexpr int lightMagenta = 13;
+inline constexpr int yellow = 14;
+inline constexpr int white = 15;
+inline constexpr int blink = 128;
+}  // namespace colour
+
 // Takes over the screen and keyboard. `page` says how bytes are shown and
 // how typed characters become bytes. Before anything else is called.
 void start(CodePage page);
@@ -82,6 +104,11 @@ void writeChar(char c);
 // keyWaiting, delays, tones). Work that takes time without any of them (the
 // installer's copies) calls this to show its progress at once.
 void showNow();
+
+// Writes at a cell in the current colours, the cursor moving on as with
+// write; a cell off the screen writes nothing.
+void writeAt(int column, int row, std::string_view bytes);
+void writeAt(int column, int row, char c);
 
 // Cursor to column 1 of the next row; past row 25 the screen scrolls up.
 void lineEnd();
@@ -115,6 +142,9 @@ void decoration(bool on);
 // Waits for one key, without echo. An extended key gives 0 first and its
 // code at the next call.
 unsigned char readKey();
+
+// Waits for one key press and drops it, both codes of an extended key.
+void waitKey();
 
 // True when a key is ready; takes nothing.
 bool keyWaiting();

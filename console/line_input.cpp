@@ -1,5 +1,6 @@
-// Line and number input, the same on every console: built on the key reads
-// and writes, so both realisations echo and edit alike.
+// Line and number input, the key wait and writing at a cell, the same on
+// every console: built on the key reads and writes, so every realisation
+// echoes and edits alike.
 #include <cerrno>
 #include <cstdlib>
 #include <string>
@@ -65,5 +66,20 @@ bool readNumber(long& number)
     number = value;
     return true;
 }
+
+void waitKey()
+{
+    expectInput(Input::key);
+    if (readKey() == key::extended) readKey();
+}
+
+void writeAt(int column, int row, std::string_view bytes)
+{
+    if (column < 1 || column > screenColumns || row < 1 || row > screenRows) return;
+    gotoXY(column, row);
+    write(bytes);
+}
+
+void writeAt(int column, int row, char c) { writeAt(column, row, std::string_view(&c, 1)); }
 
 }  // namespace qxb::console

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "console/console.h"
+
 namespace qxb::console {
 
 struct Cell {
@@ -22,8 +24,8 @@ struct Cell {
 
 class ScreenModel {
 public:
-    static constexpr int columns = 80;
-    static constexpr int rows = 25;
+    static constexpr int columns = screenColumns;
+    static constexpr int rows = screenRows;
 
     ScreenModel() { clear(); }
 

@@ -1,23 +1,16 @@
 #include "filesys/filesys.h"
 
 #include <dirent.h>
+#include <errno.h>
 #include <strings.h>
 #include <sys/stat.h>
 
-#include <cctype>
 #include <string>
+
+#include "textfiles/ascii.h"
 
 namespace qxb::fsys {
 namespace {
-
-bool sameIgnoringCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
 
 bool entryExists(const std::string& path)
 {
@@ -84,6 +77,30 @@ std::vector<DirEntry> listByExtension(std::string_view extension)
     }
     ::closedir(dir);
     return entries;
+}
+
+int openErrorNumber(int error)
+{
+    switch (error) {
+    case ENOENT: return dosError::fileNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP: return dosError::pathNotFound;
+    default: return dosError::accessDenied;
+    }
+}
+
+int createErrorNumber(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP: return dosError::pathNotFound;
+    case ENOSPC:
+    case EDQUOT: return dosError::diskWrite;
+    default: return dosError::accessDenied;
+    }
 }
 
 }  // namespace qxb::fsys

@@ -25,4 +25,23 @@ struct DirEntry {
 // the order the directory yields them.
 std::vector<DirEntry> listByExtension(std::string_view extension);
 
+// The DOS error numbers of the run-time error report.
+namespace dosError {
+inline constexpr int fileNotFound = 2;
+inline constexpr int pathNotFound = 3;
+inline constexpr int accessDenied = 5;
+inline constexpr int readPastEnd = 100;
+inline constexpr int diskWrite = 101;
+}  // namespace dosError
+
+// The DOS error number for a file that could not be opened to be read: a
+// missing file is "file not found", a path that leads nowhere "path not
+// found", anything else "access denied".
+int openErrorNumber(int error);
+
+// The same for a file or directory that could not be made or written: a
+// missing level of its path is "path not found", a full disk "disk write
+// error".
+int createErrorNumber(int error);
+
 }  // namespace qxb::fsys

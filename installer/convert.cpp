@@ -19,19 +19,6 @@ namespace {
 
 constexpr std::size_t bufferWords = 4096;
 
-int openErrorNumber(int error)
-{
-    switch (error) {
-    case ENOENT: return 2;  // file not found
-    case ENOTDIR: return 3; // path not found
-    default: return 5;      // access denied
-    }
-}
-
-// A target that cannot be created: a missing name there means a missing
-// directory, which DOS calls path not found.
-int createErrorNumber(int error) { return error == ENOENT ? 3 : openErrorNumber(error); }
-
 }  // namespace
 
 void convertTextFile(std::string_view source, std::string_view target)
@@ -43,12 +30,12 @@ void convertTextFile(std::string_view source, std::string_view target)
     const std::string from = fsys::hostPath(source);
     const std::string to = fsys::hostPath(hostTargetPath(target));  // replaces "story.tex" too
     const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) console::runtimeError(openErrorNumber(errno), source);
+    if (in < 0) console::runtimeError(fsys::openErrorNumber(errno), source);
     const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (out < 0) {
         const int error = errno;
         ::close(in);
-        console::runtimeError(createErrorNumber(error), target);
+        console::runtimeError(fsys::createErrorNumber(error), target);
     }
 
     std::uint8_t lineEnds = 0;  // wraps after 255, as the progress dots expect
@@ -58,7 +45,7 @@ void convertTextFile(std::string_view source, std::string_view target)
         if (got < 0) {
             ::close(in);
             ::close(out);
-            console::runtimeError(5, source);
+            console::runtimeError(fsys::dosError::accessDenied, source);
         }
         if (got == 0) break;
         const std::size_t whole = static_cast<std::size_t>(got) & ~std::size_t{1};
@@ -81,18 +68,18 @@ void convertTextFile(std::string_view source, std::string_view target)
             const int error = errno;
             ::close(in);
             ::close(out);
-            console::runtimeError(error == ENOSPC ? 101 : 5, target);
+            console::runtimeError(fsys::createErrorNumber(error), target);
         }
         if (whole != static_cast<std::size_t>(got)) {
             // Half a word at the end: reading the rest of it reads past the end.
             ::close(in);
             ::close(out);
-            console::runtimeError(100, source);
+            console::runtimeError(fsys::dosError::readPastEnd, source);
         }
         if (static_cast<std::size_t>(got) < sizeof buffer) break;
     }
     ::close(in);
-    if (::close(out) != 0) console::runtimeError(101, target);
+    if (::close(out) != 0) console::runtimeError(fsys::dosError::diskWrite, target);
     console::lineEnd();
     console::showNow();
 }

@@ -5,6 +5,7 @@
 #include "console/console.h"
 #include "filesys/filesys.h"
 #include "installer/installer.h"
+#include "textfiles/ascii.h"
 #include "textfiles/cptext.h"
 
 namespace qxb::installer {
@@ -31,11 +32,11 @@ constexpr DistributionFile textFiles[] = {
 // page 852 screen, letters mixed with symbols on a code page 437 screen.
 constexpr std::string_view testLine = "ě š č ř ž ý á í é ú ů"_cp;
 
-void writeAt(int column, int row, int colour, std::string_view text)
+// Writes at a cell in a colour of its own.
+void writeAt(int column, int row, int ink, std::string_view text)
 {
-    setTextColour(colour);
-    gotoXY(column, row);
-    write(text);
+    setTextColour(ink);
+    console::writeAt(column, row, text);
 }
 
 void writeLine(std::string_view text)
@@ -44,53 +45,46 @@ void writeLine(std::string_view text)
     lineEnd();
 }
 
-// Reads one key press whole (both codes of an extended key) and drops it.
-void waitKey()
-{
-    if (readKey() == key::extended) (void)readKey();
-}
-
-unsigned char upperCase(unsigned char k) { return (k >= 'a' && k <= 'z') ? static_cast<unsigned char>(k - 32) : k; }
 
 void headingLines()
 {
-    writeAt(29, 4, 3, "Instalacni program pro");
-    writeAt(30, 5, 5, "Operation Tarvosk II");
-    writeAt(31, 6, 12, "Pelvard Droskel");
-    writeAt(28, 7, 2, "by Ornavex Corporation");
+    writeAt(29, 4, colour::cyan, "Instalacni program pro");
+    writeAt(30, 5, colour::magenta, "Operation Tarvosk II");
+    writeAt(31, 6, colour::lightRed, "Pelvard Droskel");
+    writeAt(28, 7, colour::green, "by Ornavex Corporation");
 }
 
 void editionScreen()
 {
     clearScreen();
     headingLines();
-    writeAt(29, 12, 10, testLine);
-    writeAt(5, 14, 15, "Pokud jsou svetle zelena ceska pismena prokladana znaky, stisknete 'U'");
-    writeAt(5, 15, 15, " pro univerzalni verzi QXB.");
-    writeAt(5, 16, 15, "Pokud svetle zeleny text tvori jen pismena s diakritikou, stisknete 'C'");
-    writeAt(5, 17, 15, " pro diakritickou verzi QXB.");
-    writeAt(5, 19, 15, "Pro zruseni instalace stisknete jakoukoli jinou klavesu.");
+    writeAt(29, 12, colour::lightGreen, testLine);
+    writeAt(5, 14, colour::white, "Pokud jsou svetle zelena ceska pismena prokladana znaky, stisknete 'U'");
+    writeAt(5, 15, colour::white, " pro univerzalni verzi QXB.");
+    writeAt(5, 16, colour::white, "Pokud svetle zeleny text tvori jen pismena s diakritikou, stisknete 'C'");
+    writeAt(5, 17, colour::white, " pro diakritickou verzi QXB.");
+    writeAt(5, 19, colour::white, "Pro zruseni instalace stisknete jakoukoli jinou klavesu.");
 }
 
 [[noreturn]] void cancelScreen()
 {
-    setTextColour(14);
+    setTextColour(colour::yellow);
     lineEnd();
     writeLine("  Instalace zrusena uzivatelem.");
     waitKey();
-    setTextColour(15);
+    setTextColour(colour::white);
     endProgram(0);
 }
 
 std::string askTarget()
 {
     headingLines();
-    writeAt(10, 13, 4, "Nainstalovat do: C:\\ORNAVEX\\QXB");
-    writeAt(10, 15, 4, "Zadej cestu [Enter pro navolenou]: ");
-    setTextColour(14);
+    writeAt(10, 13, colour::red, "Nainstalovat do: C:\\ORNAVEX\\QXB");
+    writeAt(10, 15, colour::red, "Zadej cestu [Enter pro navolenou]: ");
+    setTextColour(colour::yellow);
     gotoXY(45, 15);
     const ShortString typed = readLine();
-    setTextColour(15);
+    setTextColour(colour::white);
     std::string target = typed.empty() ? std::string(defaultTarget) : std::string(typed.view());
     if (target.back() != '\\') target += '\\';
     return target;
@@ -99,7 +93,7 @@ std::string askTarget()
 void jokeScreen()
 {
     clearScreen();
-    setTextColour(3);
+    setTextColour(colour::cyan);
     gotoXY(1, 8);
     writeLine("  Minule jsi si na tomto miste nadsene vybral grafiku, aby te potom");
     writeLine("  malem trefil infarkt, kdyz na tebe na uvod zazaril trapny, graficky");
@@ -116,17 +110,17 @@ void soundMenu()
 {
     for (;;) {
         clearScreen();
-        setTextColour(10);
+        setTextColour(colour::lightGreen);
         gotoXY(1, 4);
         write("    ...vyber zvukovy adapter: ");
         lineEnd();
         lineEnd();
         lineEnd();
-        setTextColour(2);
+        setTextColour(colour::green);
         writeLine("                  '1': PC internal speaker");
         writeLine("                  '2': PC speaker");
         writeLine("                  '3': PC beeper");
-        setTextColour(3);
+        setTextColour(colour::cyan);
         gotoXY(31, 4);
         long answer = 0;
         if (readNumber(answer) && answer >= 1 && answer <= 3) return;
@@ -153,7 +147,7 @@ bool copyWithReport(std::string_view source, const std::string& targetDir, std::
 bool copyAll(bool universal, const std::string& targetDir)
 {
     clearScreen();
-    setTextColour(11);
+    setTextColour(colour::lightCyan);
     gotoXY(1, 5);
     showNow();
     bool allCopied = copyWithReport(universal ? universalProgram.source : czechProgram.source, targetDir,
@@ -177,37 +171,37 @@ void closingScreen(std::string targetDir)
     targetDir.pop_back();  // the final backslash
     clearScreen();
     lineEnd();
-    setTextColour(14);
+    setTextColour(colour::yellow);
     writeLine("  Instalace Operation Tarvosk II - Pelvard Droskel ukoncena.");
     lineEnd();
-    setTextColour(2);
+    setTextColour(colour::green);
     writeLine("  Program byl nainstalovan do " + targetDir + ".");
     writeLine("  Pokud doslo k chybe, zkus uvolnit pamet a zpustit instalaci znovu.");
     writeLine("  Aktivni disk musi byt jednotka s instalacni disketou.");
     gotoXY(1, 8);
-    setTextColour(5);
+    setTextColour(colour::magenta);
     writeLine("  Hru spustis v adresari, kam jsi ji nainstaloval. Kdyz se ti nebude libit,");
     writeLine("  nic si z toho nedelej - nam se taky nelibi, a presto jsme ji dopsali.");
     lineEnd();
     lineEnd();
-    setTextColour(4);
+    setTextColour(colour::red);
     writeLine("  Preju hodne zabavy pri vyhlazovani ucitelskeho sboru!");
     lineEnd();
     writeLine("                                      Ornavex Corporation");
     lineEnd();
     lineEnd();
-    setTextColour(3);
+    setTextColour(colour::cyan);
     writeLine("  Vzkaz vsem, kterym se QXA nelibilo: bez obav tento dil nahrajte - je");
     writeLine("  stejne blby jako predchozi. Rozhodne butete mit na co nadavat.");
     lineEnd();
     lineEnd();
-    setTextColour(9);
+    setTextColour(colour::lightBlue);
     writeLine("P.S.:   Pokud nebudes rozumet nekterym vtipum ve hre, nic si z toho nedelej.");
     writeLine("        Jsou spojeny s udalostmi znamymi jen autorovi a jeho blizkemu okoli.");
     writeLine("P.P.S.: Pokud budes nadavat na pomale nahravani popisu lokaci, kup si");
     writeLine("        rychlejsi harddisk a v klidu nadavej dal.");
     waitKey();
-    setTextColour(15);
+    setTextColour(colour::white);
 }
 
 }  // namespace

@@ -64,16 +64,6 @@ std::string join(const std::string& base, const std::string& level)
     return base + "/" + level;
 }
 
-// The DOS error number for a failed directory or file operation.
-int dosErrorNumber(int error)
-{
-    switch (error) {
-    case ENOENT: return 3;   // path not found
-    case ENOSPC: return 101; // disk write error
-    default: return 5;       // access denied
-    }
-}
-
 const char* reasonText(int error)
 {
     switch (error) {
@@ -106,7 +96,7 @@ void makeTargetDirectories(std::string_view targetDir)
         path = join(path, level);
         struct stat st {};
         if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) continue;
-        if (::mkdir(path.c_str(), 0755) != 0) console::runtimeError(dosErrorNumber(errno), path);
+        if (::mkdir(path.c_str(), 0755) != 0) console::runtimeError(fsys::createErrorNumber(errno), path);
     }
 }
 

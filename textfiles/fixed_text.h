@@ -3,8 +3,11 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <string_view>
+
+#include "textfiles/text_format.h"
 
 namespace qxb {
 
@@ -58,9 +61,23 @@ public:
     constexpr std::size_t size() const { return length_; }
     constexpr bool empty() const { return length_ == 0; }
     constexpr bool full() const { return length_ == Capacity; }
-    constexpr char operator[](std::size_t i) const { return chars_[i]; }
-    constexpr char& operator[](std::size_t i) { return chars_[i]; }
-    constexpr char back() const { return chars_[length_ - 1]; }
+    // Any stored cell, also behind the end (see resize); a debug build stops
+    // at an index past the capacity.
+    constexpr char operator[](std::size_t i) const
+    {
+        assert(i < Capacity);
+        return chars_[i];
+    }
+    constexpr char& operator[](std::size_t i)
+    {
+        assert(i < Capacity);
+        return chars_[i];
+    }
+    constexpr char back() const
+    {
+        assert(length_ > 0);
+        return chars_[length_ - 1];
+    }
     constexpr const char* data() const { return chars_.data(); }
     constexpr char* data() { return chars_.data(); }
     constexpr const char* begin() const { return chars_.data(); }
@@ -85,7 +102,6 @@ inline constexpr std::size_t shortStringCapacity = 255;
 using ShortString = FixedText<shortStringCapacity>;
 
 // One display line of a description or story page.
-inline constexpr std::size_t lineWidth = 77;
 using DisplayLine = FixedText<lineWidth>;
 
 }  // namespace qxb

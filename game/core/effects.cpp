@@ -1,22 +1,10 @@
 // The small effects used all over the game: the growing frame that opens a
-// full-screen page, the jingle of points won, and the pause for a key.
+// full-screen page and the jingle of points won.
 #include "console/console.h"
 #include "game/core/effects.h"
 #include "textfiles/cptext.h"
 
 namespace qxb {
-namespace {
-
-// Writes one character at a cell; a cell off the screen is left out.
-void putCell(int column, int row, char c)
-{
-    if (column < 1 || column > console::screenColumns || row < 1 || row > console::screenRows) return;
-    console::gotoXY(column, row);
-    console::writeChar(c);
-}
-
-}  // namespace
-
 void expandFrame(int centreColumn, int centreRow, int horizontalLimit, int stepLimit)
 {
     constexpr unsigned baseTone = 200;    // Hz at the first step
@@ -34,18 +22,18 @@ void expandFrame(int centreColumn, int centreRow, int horizontalLimit, int stepL
         const int right = centreColumn + w;
         const int top = centreRow - h;
         const int bottom = centreRow + h;
-        putCell(left, top, cpChar<"╔">());
-        putCell(right, top, cpChar<"╗">());
-        putCell(left, bottom, cpChar<"╚">());
-        putCell(right, bottom, cpChar<"╝">());
-        putCell(centreColumn, centreRow, ' ');
+        console::writeAt(left, top, cpChar<"╔">());
+        console::writeAt(right, top, cpChar<"╗">());
+        console::writeAt(left, bottom, cpChar<"╚">());
+        console::writeAt(right, bottom, cpChar<"╝">());
+        console::writeAt(centreColumn, centreRow, ' ');
         for (int column = left + 1; column <= right - 1; ++column) {
-            putCell(column, top, cpChar<"═">());
-            putCell(column, bottom, cpChar<"═">());
+            console::writeAt(column, top, cpChar<"═">());
+            console::writeAt(column, bottom, cpChar<"═">());
         }
         for (int row = top + 1; row <= bottom - 1; ++row) {
-            putCell(left, row, cpChar<"║">());
-            putCell(right, row, cpChar<"║">());
+            console::writeAt(left, row, cpChar<"║">());
+            console::writeAt(right, row, cpChar<"║">());
         }
         w += columnsPerStep;
         h += rowsPerStep;
@@ -67,12 +55,6 @@ void awardPoints(std::uint8_t points, std::uint8_t& score)
     console::toneOn(600);
     console::delay(180);
     console::toneOff();
-}
-
-void waitKey()
-{
-    console::expectInput(console::Input::key);
-    if (console::readKey() == console::key::extended) console::readKey();
 }
 
 }  // namespace qxb

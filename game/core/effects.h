@@ -1,5 +1,5 @@
 // The small effects every screen of the game uses: the frame that opens a
-// full-screen page, the jingle of points won, and the pause for a key.
+// full-screen page and the jingle of points won.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +10,5 @@ namespace qxb {
 void expandFrame(int centreColumn, int centreRow, int horizontalLimit, int stepLimit);
 // Adds points (modulo 256) and plays the jingle.
 void awardPoints(std::uint8_t points, std::uint8_t& score);
-// Waits for one key press and drops it (both codes of an extended key).
-void waitKey();
 
 }  // namespace qxb

@@ -23,7 +23,6 @@ struct Position {
 
 inline constexpr std::size_t worldCount = 19;
 inline constexpr std::size_t carriedCount = 12;
-inline constexpr std::size_t sectionLines = 16;
 
 // Direction letters and anything else line 0 of a description holds.
 using ExitSet = std::bitset<256>;
@@ -31,12 +30,14 @@ using ExitSet = std::bitset<256>;
 using SectionLines = std::array<DisplayLine, sectionLines>;
 
 struct GameState {
-    // What a saved game holds (with locationFile).
+    // What a saved game holds.
     std::uint8_t score = 0;
     Position position;
     std::array<std::uint8_t, worldCount> world{};
     std::array<std::uint8_t, carriedCount> carried{};
     ShortString label;
+    // The location file of the current floor ("lokace10.tex" and so on).
+    ShortString locationFile;
 
     // Rebuilt by the turn loop, never saved.
     ExitSet exits;
@@ -47,10 +48,5 @@ struct GameState {
     ShortString noun;
     ShortString inputLine;
 };
-
-// The location file of the current floor ("lokace10.tex" and so on), or
-// "story.tex" while story pages are shown. It belongs to the game state but
-// lives beside it: the section reader and movement use it without the record.
-extern ShortString locationFile;
 
 }  // namespace qxb

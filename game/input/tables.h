@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "game/core/words.h"
 #include "textfiles/cptext.h"
 
 namespace qxb {
@@ -28,13 +29,6 @@ inline constexpr std::array<FoldEntry, 30> foldTable{{
     {cpChar<"Ř">(), 'R'}, {cpChar<"Š">(), 'S'}, {cpChar<"Ť">(), 'T'}, {cpChar<"Ú">(), 'U'},
     {cpChar<"Ů">(), 'U'}, {cpChar<"Ý">(), 'Y'}, {cpChar<"Ž">(), 'Z'},
 }};
-
-// The word a verb or noun becomes when no table knows it.
-inline constexpr std::string_view unknownVerb = "unknow_operation";
-inline constexpr std::string_view unknownNoun = "unknow_subject";
-
-// The single letters that move the player: down, south, up, north, east, west.
-inline constexpr std::string_view directionLetters = "djnsvz";
 
 // A synonym table. Legend: {word as it comes from the folded, lower-cased
 // command line, the canonical word it becomes}. Groups stand in the order

@@ -10,20 +10,18 @@
 
 #include "console/console.h"
 #include "game/core/effects.h"
+#include "game/core/words.h"
 #include "game/rules/areas.h"
 #include "game/rules/narration.h"
 #include "game/rules/rules.h"
 #include "game/screens/screens.h"
+#include "game/world/floors.h"
 #include "game/world/world.h"
 #include "textfiles/cptext.h"
 
 namespace qxb {
 
 namespace {
-
-inline constexpr std::string_view directionLetters = "djnsvz";
-inline constexpr std::string_view unknownVerb = "unknow_operation";
-inline constexpr std::string_view unknownNoun = "unknow_subject";
 
 // world[18]: the walkman's playback and battery.
 inline constexpr std::size_t walkman = 18;
@@ -41,14 +39,14 @@ bool isDirectionLetter(const ShortString& verb)
 void moveStep(GameState& state, char letter)
 {
     const Position before = state.position;
-    const ShortString fileBefore = locationFile;
-    movePlayer(letter, state.exits, state.position);
+    const ShortString fileBefore = state.locationFile;
+    movePlayer(letter, state.exits, state.position, state.locationFile);
     const ShortString label = gridLabel(state.position);
     if (label.empty()) {
         // Exits that lead to a cell without a label are a fault of the data:
         // the player stays where he was instead of walking off the map.
         state.position = before;
-        locationFile = fileBefore;
+        state.locationFile = fileBefore;
     } else {
         state.label = label;
     }
@@ -82,7 +80,7 @@ void inventoryStep(const GameState& state)
     writeLines({"  Inventory:"_cp});
     for (const Item& item : items)
         if (state.carried[item.carried] != 0) writeLines({item.line});
-    waitKey();
+    console::waitKey();
 }
 
 // The carried items' descriptions, tested from the top; only the
@@ -212,7 +210,7 @@ void writeLines(std::initializer_list<std::string_view> lines)
 void answer(std::initializer_list<std::string_view> lines)
 {
     writeLines(lines);
-    waitKey();
+    console::waitKey();
 }
 
 void answerAndDie(GameState& state, std::initializer_list<std::string_view> lines)
@@ -235,11 +233,12 @@ void handleAction(GameState& state, ShortString verb, ShortString noun)
     console::hideCursor();
 
     // The area rules of the current location file.
-    if (locationFile == "lokace10.tex")
+    if (state.locationFile == floorFile(streetFloor))
         streetRules(state, command);
-    else if (locationFile == "lokace1.tex")
+    else if (state.locationFile == floorFile(groundFloorNumber))
         groundRules(state, command);
-    else if (locationFile == "lokace0.tex" || locationFile == "lokace2.tex" || locationFile == "lokace3.tex")
+    else if (state.locationFile == floorFile(0) || state.locationFile == floorFile(2) ||
+             state.locationFile == floorFile(3))
         upperRules(state, command);
 
     commonCommands(state, command);

@@ -11,13 +11,24 @@ namespace qxb {
 
 inline constexpr std::string_view lockedDoorText = "  Dveře jsou zamčeny a ty nemáš vhodný klíč."_cp;
 
-// One cell west through the unlocked door, without a word or a key wait; the
-// move is the rule's own, so the walkman's battery is not drained by it.
-inline void walkWestThroughDoor(GameState& state, Command& command)
+// The rows of one locked door to the west, `key` being the carried item
+// that opens it. Its rows in the rule tables: the first, "z" with the key,
+// is one cell west through the door, without a word or a key wait (the move
+// is the rule's own, so the walkman's battery is not drained by it); the
+// second, "z" without the key, is the refusal.
+inline void lockedDoorWest(GameState& state, Command& command, std::size_t key)
 {
-    --state.position.column;
-    state.label = gridLabel(state.position);
-    command.verb = neutralWord;
+    if (command.verb != "z") return;
+    if (state.carried[key] == 1) {
+        --state.position.column;
+        state.label = gridLabel(state.position);
+        command.verb = neutralWord;
+        return;
+    }
+    if (state.carried[key] == 0) {
+        command.verb = neutralWord;
+        answer({lockedDoorText});
+    }
 }
 
 }  // namespace qxb

@@ -70,7 +70,7 @@ void biologie(GameState& state)
             state.carried[6] = 0;
             state.world[18] = 0;
             state.world[14] = 2;
-            waitKey();
+            console::waitKey();
             console::gotoXY(1, strawRow);
             for (int i = 0; i < biologyLessonRows; ++i) console::deleteLine();
             console::gotoXY(1, strawRow);

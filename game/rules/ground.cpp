@@ -127,19 +127,9 @@ void diningHallRules(GameState& state, Command& command)
 // Chodba_pocitace: the computer room's door lies to the west.
 void computerCorridorRules(GameState& state, Command& command)
 {
-    auto& [verb, noun] = command;
-
-    // C1
-    if (verb == "z" && state.carried[3] == 1) {
-        walkWestThroughDoor(state, command);
-        return;
-    }
-    // C2
-    if (verb == "z" && state.carried[3] == 0) {
-        verb = neutralWord;
-        answer({lockedDoorText});
-        return;
-    }
+    // C1  "z"  the computer room's key carried (carried[3])   through the door, silently
+    // C2  "z"  no key   the locked door's refusal
+    lockedDoorWest(state, command, 3);
 }
 
 // Pocitace: the wrecked computer room with the axe.
@@ -213,19 +203,9 @@ void languageOfficeRules(GameState& state, Command& command)
 // Chodba_3: the head's office's door lies to the west.
 void headCorridorRules(GameState& state, Command& command)
 {
-    auto& [verb, noun] = command;
-
-    // C3
-    if (verb == "z" && state.carried[9] == 1) {
-        walkWestThroughDoor(state, command);
-        return;
-    }
-    // C4
-    if (verb == "z" && state.carried[9] == 0) {
-        verb = neutralWord;
-        answer({lockedDoorText});
-        return;
-    }
+    // C3  "z"  the head's key carried (carried[9])   through the door, silently
+    // C4  "z"  no key   the locked door's refusal
+    lockedDoorWest(state, command, 9);
 }
 
 // Reditelna: the head's office, now the Beast's pool. Only the francium

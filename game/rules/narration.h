@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "game/core/words.h"
 #include "textfiles/cptext.h"
 
 namespace qxb {
@@ -19,8 +20,5 @@ inline constexpr std::array<std::string_view, 2> walkmanLeakText = {
     "  Vybitá baterie ve walkmanu vytekla, kyselina zkratovala všechny obvody"_cp,
     "  a walkman se rozloučil malým radioaktivním výbuchem. Je po něm."_cp,
 };
-
-// What the death rows of the entry events leave in line 0.
-inline constexpr std::string_view deathMarker = "  halt ";
 
 }  // namespace qxb

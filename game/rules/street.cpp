@@ -14,6 +14,7 @@
 #include "game/core/effects.h"
 #include "game/rules/areas.h"
 #include "game/screens/screens.h"
+#include "game/world/floors.h"
 #include "game/world/world.h"
 #include "textfiles/cptext.h"
 
@@ -155,8 +156,8 @@ void hriste(GameState& state, Command& command)
     // H1  "pouzij" "fanta"   fanta carried   into the school, Chodba_hriste   20 points
     if (command.verb == "pouzij" && command.noun == "fanta" && state.carried[1] == 1) {
         state.carried[1] = 0;
-        locationFile = "lokace1.tex";
-        state.position = Position{.row = 3, .column = 4, .floor = 1};
+        state.position = Position{.row = 3, .column = 4, .floor = groundFloorNumber};
+        state.locationFile = floorFile(groundFloorNumber);
         state.label = gridLabel(state.position);
         answer({"  Podal jsi tělocvikáři fantu. Chvíli na ni nábožně zíral, pak ti ji vyrval"_cp,
                 "  z ruky a začal hltavě pít. Zatímco nevnímal nic kolem sebe, chopil ses"_cp,

@@ -143,19 +143,9 @@ void physicsOfficeRules(GameState& state, Command& command)
 // Chodba2_3: the chemistry office's door lies to the west.
 void chemistryCorridorRules(GameState& state, Command& command)
 {
-    auto& [verb, noun] = command;
-
-    // F6
-    if (verb == "z" && state.carried[7] == 1) {
-        walkWestThroughDoor(state, command);
-        return;
-    }
-    // F7
-    if (verb == "z" && state.carried[7] == 0) {
-        verb = neutralWord;
-        answer({lockedDoorText});
-        return;
-    }
+    // F6  "z"  the chemistry office's key carried (carried[7])   through the door, silently
+    // F7  "z"  no key   the locked door's refusal
+    lockedDoorWest(state, command, 7);
 }
 
 // Kabinet_chemie: the francium on the shelf, and the iron pipe that runs

@@ -5,7 +5,9 @@
 
 #include <string_view>
 
+#include "game/world/floors.h"
 #include "game/world/world.h"
+#include "textfiles/ascii.h"
 
 namespace qxb::saves {
 namespace {
@@ -73,24 +75,10 @@ void transfer(Direction way, SavedGame& game, RecordBytes& record)
     field<scoreField>(way, record, game.score);
 }
 
-// Floors and their location files.
-struct FloorFile {
-    std::uint8_t floor;
-    std::string_view file;
-};
-constexpr FloorFile floorFiles[] = {
-    {0, "lokace0.tex"}, {1, "lokace1.tex"}, {2, "lokace2.tex"}, {3, "lokace3.tex"}, {10, "lokace10.tex"},
-};
-
-// The grid of every floor lies within these rows and columns.
-constexpr std::uint8_t gridRows = 8;
-constexpr std::uint8_t gridColumns = 7;
-
 // The playground's second section: no cell carries it, and the player
 // stands on the playground's cell while it is shown.
 constexpr std::string_view runningLabel = "Beh";
 constexpr std::string_view runningCell = "Hriste";
-constexpr std::uint8_t streetFloor = 10;
 
 // The values each world entry can take: every one starts at 1 and only
 // moves up to its last state; the walkman (18) plays 2..5 and is 0 once lost.
@@ -100,9 +88,10 @@ constexpr std::uint8_t worldHighest[worldCount] = {2, 3, 2, 2, 2, 2, 2, 3, 2, 2,
 
 bool floorMatchesFile(const SavedGame& game)
 {
-    for (const FloorFile& f : floorFiles)
-        if (f.floor == game.position.floor) return game.locationFile == f.file;
-    return false;
+    // Mended: the game matches its file names without regard to case
+    // everywhere; a save naming "LOKACE10.TEX" was refused here alone.
+    const Floor* floor = findFloor(game.position.floor);
+    return floor != nullptr && sameIgnoringCase(game.locationFile, floor->file);
 }
 
 // The label must be the label of the record's cell; "Beh" stands on the
@@ -150,7 +139,7 @@ SavedGame savedGameOf(const GameState& state, const ShortString& label)
 {
     SavedGame game;
     game.label = label;
-    game.locationFile = locationFile;
+    game.locationFile = state.locationFile;
     game.position = state.position;
     game.carried = state.carried;
     game.world = state.world;
@@ -161,7 +150,8 @@ SavedGame savedGameOf(const GameState& state, const ShortString& label)
 void restoreSavedGame(const SavedGame& game, GameState& state, ShortString& label)
 {
     label = game.label;
-    locationFile = game.locationFile;
+    // The floor's own spelling of its file: the area rules are chosen by it.
+    state.locationFile = floorFile(game.position.floor);
     state.position = game.position;
     state.carried = game.carried;
     state.world = game.world;

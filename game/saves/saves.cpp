@@ -23,6 +23,7 @@
 #include "game/core/effects.h"
 #include "game/saves/save_record.h"
 #include "game/saves/saves.h"
+#include "textfiles/ascii.h"
 #include "textfiles/cptext.h"
 
 namespace qxb {
@@ -34,14 +35,14 @@ constexpr int frameCentreRow = 13;
 constexpr int frameAcross = 39;
 constexpr int frameDown = 13;
 
-constexpr int frameColour = 11;
-constexpr int titleColour = 5;
-constexpr int promptColour = 4;
-constexpr int questionColour = 12;
-constexpr int headingColour = 11;
-constexpr int listColour = 3;
-constexpr int troubleColour = 12;
-constexpr int closingColour = 15;
+constexpr int frameColour = console::colour::lightCyan;
+constexpr int titleColour = console::colour::magenta;
+constexpr int promptColour = console::colour::red;
+constexpr int questionColour = console::colour::lightRed;
+constexpr int headingColour = console::colour::lightCyan;
+constexpr int listColour = console::colour::cyan;
+constexpr int troubleColour = console::colour::lightRed;
+constexpr int closingColour = console::colour::white;
 
 constexpr int titleColumn = 34;
 constexpr int titleRow = 4;
@@ -210,7 +211,6 @@ ShortString askName(int row)
     return typed.empty() ? typed : completeSaveName(typed);
 }
 
-char upperCase(unsigned char c) { return static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c); }
 
 // A DOS file name holds no control characters, none of * ? " < > | : and
 // nothing outside plain ASCII (the host would get code page bytes).
@@ -485,7 +485,7 @@ void saveGame(GameState& state, ShortString label)
     } else {
         console::write(cancelText);
     }
-    waitKey();
+    console::waitKey();
     console::setTextColour(closingColour);
 }
 
@@ -511,7 +511,7 @@ void loadGame(GameState& state, ShortString& label)
         reportTrouble(loadMessageRow, "Tuhle hru nahrát nejde!"_cp, outcome,
                       "Ve hře se nic nezměnilo, hraje se dál."_cp);
     }
-    waitKey();
+    console::waitKey();
     console::setTextColour(closingColour);
 }
 

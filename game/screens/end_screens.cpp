@@ -7,7 +7,9 @@
 #include "game/core/effects.h"
 #include "game/saves/saves.h"
 #include "game/screens/screens.h"
+#include "game/world/floors.h"
 #include "game/world/world.h"
+#include "textfiles/ascii.h"
 #include "textfiles/cptext.h"
 
 namespace qxb {
@@ -15,18 +17,7 @@ namespace {
 
 namespace key = console::key;
 
-// Colours by number.
-constexpr int black = 0;
-constexpr int blue = 1;
-constexpr int green = 2;
-constexpr int cyan = 3;
-constexpr int red = 4;
-constexpr int magenta = 5;
-constexpr int lightCyan = 11;
-constexpr int lightRed = 12;
-constexpr int yellow = 14;
-constexpr int white = 15;
-constexpr int blinkingBrown = 134;  // brown (6) with the blink attribute
+using namespace console::colour;
 
 // The framed page of both end screens.
 constexpr int frameCentreColumn = 40;
@@ -35,12 +26,6 @@ constexpr int frameAcross = 39;
 constexpr int frameDown = 12;
 
 void pageFrame() { expandFrame(frameCentreColumn, frameCentreRow, frameAcross, frameDown); }
-
-void writeAt(int column, int row, std::string_view text)
-{
-    console::gotoXY(column, row);
-    console::write(text);
-}
 
 // The number in decimal, without leading spaces or zeros.
 void writeNumber(unsigned number)
@@ -73,7 +58,7 @@ void repaintBar(int row)
         console::gotoXY(barColumn + i, row);
         cells[i] = static_cast<char>(console::charAtCursor());
     }
-    writeAt(barColumn, row, std::string_view(cells, barWidth));
+    console::writeAt(barColumn, row, std::string_view(cells, barWidth));
 }
 
 void drawBar(int row)
@@ -85,7 +70,6 @@ void drawBar(int row)
     console::setBackground(cyan);
 }
 
-char upperCase(unsigned char c) { return static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c); }
 
 // Lets the player pick with the arrows and Enter, or by letter; gives 'Q',
 // 'R' or 'L'.
@@ -128,22 +112,22 @@ char menuChoice()
     constexpr std::string_view bandBlank = "                                        ";  // 40 spaces
     console::setBackground(red);
     console::setTextColour(cyan);
-    writeAt(bandColumn, 7, bandBlank);
-    writeAt(bandColumn, 8, "    G O O D   B Y E,   B A S T A R D    ");
-    writeAt(bandColumn, 9, bandBlank);
+    console::writeAt(bandColumn, 7, bandBlank);
+    console::writeAt(bandColumn, 8, "    G O O D   B Y E,   B A S T A R D    ");
+    console::writeAt(bandColumn, 9, bandBlank);
     console::setTextColour(green);
-    writeAt(bandColumn, 10, "          Hasta la vista, baby          ");
-    writeAt(bandColumn, 11, bandBlank);
+    console::writeAt(bandColumn, 10, "          Hasta la vista, baby          ");
+    console::writeAt(bandColumn, 11, bandBlank);
 
     console::setBackground(cyan);
     console::setTextColour(lightRed);
-    writeAt(10, 15, "You leave the Gymnasium under the tyrany of a stupid tarvosk?");
-    writeAt(25, 16, "So you don't want to be a hero?");
-    writeAt(31, 17, "You go out so soon?");
+    console::writeAt(10, 15, "You leave the Gymnasium under the tyrany of a stupid tarvosk?");
+    console::writeAt(25, 16, "So you don't want to be a hero?");
+    console::writeAt(31, 17, "You go out so soon?");
     console::setTextColour(red);
-    writeAt(34, 18, "You're a rat!");
+    console::writeAt(34, 18, "You're a rat!");
 
-    waitKey();
+    console::waitKey();
     console::setTextColour(white);
     console::setBackground(black);
     console::showCursor();
@@ -188,17 +172,17 @@ void deathScreen(GameState& state)
     pageFrame();
 
     console::setTextColour(yellow);
-    writeAt(29, 7, "*   YOU  HAVE  DIED   *");
-    writeAt(31, 9, "-   Chcípl  jsi   -"_cp);
+    console::writeAt(29, 7, "*   YOU  HAVE  DIED   *");
+    console::writeAt(31, 9, "-   Chcípl  jsi   -"_cp);
     console::setTextColour(magenta);
-    writeAt(22, 12, "Your score is ");
+    console::writeAt(22, 12, "Your score is ");
     writeNumber(state.score);
     console::write(" points of 255 possible");
     console::setTextColour(lightCyan);
-    writeAt(15, 16, "What do you want (čtó ty chóčeš): "_cp);
-    writeAt(30, quitRow, "'Q' - quit to DOS");
-    writeAt(30, restartRow, "'R' - restart game");
-    writeAt(30, loadRow, "'L' - load save game");
+    console::writeAt(15, 16, "What do you want (čtó ty chóčeš): "_cp);
+    console::writeAt(30, quitRow, "'Q' - quit to DOS");
+    console::writeAt(30, restartRow, "'R' - restart game");
+    console::writeAt(30, loadRow, "'L' - load save game");
 
     // The game is reset before the choice; the score above is the one at death.
     newGame(state);
@@ -220,12 +204,11 @@ void deathScreen(GameState& state)
 void victoryScreen(std::uint8_t score)
 {
     console::hideCursor();
-    locationFile = "story.tex";
     console::setBackground(blue);
     console::clearScreen();
     for (std::string_view page : {"Victory_1", "Victory_2", "Victory_3"}) {
-        showSection(page);
-        waitKey();
+        showSection(storyFile, page);
+        console::waitKey();
     }
 
     console::setBackground(blue);
@@ -234,7 +217,7 @@ void victoryScreen(std::uint8_t score)
     pageFrame();
 
     console::setTextColour(yellow);
-    writeAt(22, bannerRow, "__________________________________________________");
+    console::writeAt(22, bannerRow, "__________________________________________________");
     for (int row = 6; row <= console::screenRows; ++row) {
         if (row == skippedRow) continue;
         console::gotoXY(postLeft, row);
@@ -247,17 +230,17 @@ void victoryScreen(std::uint8_t score)
     console::setTextColour(magenta);
     // The banner rises from below the screen to row 5...
     for (int row = lastRow; row >= bannerRow; --row) {
-        if (drawnRow(row)) writeAt(postLeft, row, banner);
+        if (drawnRow(row)) console::writeAt(postLeft, row, banner);
         tone(static_cast<unsigned>(30 * row + 80), 200);
-        if (drawnRow(row)) writeAt(postLeft, row, bannerBlank);
+        if (drawnRow(row)) console::writeAt(postLeft, row, bannerBlank);
     }
     // ...and slides left along it, wiping out the underscores.
     for (int column = postLeft; column >= landingColumn; --column) {
-        writeAt(column, bannerRow, banner);
+        console::writeAt(column, bannerRow, banner);
         tone(250, 125);
-        writeAt(column, bannerRow, bannerBlank);
+        console::writeAt(column, bannerRow, bannerBlank);
     }
-    writeAt(landingColumn, bannerRow, " ----C-O-N-G-R-A-T-U-L-A-T-I-O-N-#");
+    console::writeAt(landingColumn, bannerRow, " ----C-O-N-G-R-A-T-U-L-A-T-I-O-N-#");
 
     // A face falls from the banner's end to the bottom.
     for (int row = bannerRow; row <= lastRow; ++row) {
@@ -272,22 +255,22 @@ void victoryScreen(std::uint8_t score)
         }
     }
 
-    console::setTextColour(blinkingBrown);
-    writeAt(21, bannerRow, "***");
-    writeAt(55, bannerRow, "***");
+    console::setTextColour(blink + brown);
+    console::writeAt(21, bannerRow, "***");
+    console::writeAt(55, bannerRow, "***");
     console::setTextColour(magenta);
-    writeAt(24, bannerRow, "  C O N G R A T U L A T I O N  ");
+    console::writeAt(24, bannerRow, "  C O N G R A T U L A T I O N  ");
     console::setTextColour(lightRed);
-    writeAt(20, 10, "* You have won Operation Tarvosk  II *");
-    writeAt(20, 11, "  -   from  Ornavex Corporation   -  ");
+    console::writeAt(20, 10, "* You have won Operation Tarvosk  II *");
+    console::writeAt(20, 11, "  -   from  Ornavex Corporation   -  ");
     console::setTextColour(green);
-    writeAt(19, 14, "Your score is  ");
+    console::writeAt(19, 14, "Your score is  ");
     writeNumber(score);
     console::write(" points of 255 possible");
     console::setTextColour(cyan);
-    writeAt(31, 22, "Good bye, bastard");
+    console::writeAt(31, 22, "Good bye, bastard");
 
-    waitKey();
+    console::waitKey();
     console::setBackground(black);
     console::setTextColour(white);
     console::showCursor();

@@ -12,10 +12,10 @@ namespace qxb {
 namespace {
 
 // Colours of the help pages.
-constexpr int frameColour = 10;  // light green
-constexpr int titleColour = 5;   // magenta
-constexpr int textColour = 2;    // green
-constexpr int gameColour = 15;   // white, as the game screen goes on
+constexpr int frameColour = console::colour::lightGreen;
+constexpr int titleColour = console::colour::magenta;
+constexpr int textColour = console::colour::green;
+constexpr int gameColour = console::colour::white;  // as the game screen goes on
 
 // The frame: centre column and row, horizontal and step limit.
 constexpr int frameCentreColumn = 40;
@@ -75,7 +75,7 @@ void showPage(std::span<const HelpLine> lines)
         console::gotoXY(line.column, line.row);
         console::write(line.text);
     }
-    waitKey();
+    console::waitKey();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/core/effects.h"
 #include "game/screens/screens.h"
 #include "game/shell/shell.h"
+#include "game/world/floors.h"
 #include "game/world/world.h"
 #include "textfiles/cptext.h"
 
@@ -15,20 +16,7 @@ namespace {
 
 namespace con = console;
 
-// The text colours and backgrounds these screens use, by their PC number.
-namespace colour {
-inline constexpr int black = 0;
-inline constexpr int blue = 1;
-inline constexpr int green = 2;
-inline constexpr int cyan = 3;
-inline constexpr int red = 4;
-inline constexpr int magenta = 5;
-inline constexpr int brown = 6;
-inline constexpr int lightRed = 12;
-inline constexpr int yellow = 14;
-inline constexpr int white = 15;
-inline constexpr int blinkingMagenta = 128 + magenta;
-}  // namespace colour
+namespace colour = console::colour;
 
 // The frame every full page opens with: centre 40, 13, reaching 39 across
 // and 12 down, which leaves it on columns 7 to 73 and rows 2 to 24.
@@ -75,18 +63,11 @@ inline constexpr char darkShade = cpChar<"▓">();
 inline constexpr char rightArrow = cpChar<"»">();
 inline constexpr char leftArrow = cpChar<"«">();
 
-// Writes one character at a cell.
-void putChar(int column, int row, char c)
-{
-    con::gotoXY(column, row);
-    con::writeChar(c);
-}
-
 // Writes one character that is decoration, not text.
-void putDecoration(int column, int row, char c)
+void writeDecoration(int column, int row, char c)
 {
     con::decoration(true);
-    putChar(column, row, c);
+    con::writeAt(column, row, c);
     con::decoration(false);
 }
 
@@ -121,12 +102,12 @@ void typeSubtitle()
         const char c = subtitle[static_cast<std::size_t>(i - 1)];
         toneUnlessSpace(c != ' ', subtitleHertz);
         con::delay(subtitleToneMs);
-        putChar(subtitleBase + i, subtitleRow, c);
+        con::writeAt(subtitleBase + i, subtitleRow, c);
         con::toneOff();
-        putChar(subtitleBase + i - 1, subtitleRow, darkShade);
+        con::writeAt(subtitleBase + i - 1, subtitleRow, darkShade);
         con::delay(subtitlePauseMs);
     }
-    putChar(subtitleBase, subtitleRow, ' ');  // over the last shade
+    con::writeAt(subtitleBase, subtitleRow, ' ');  // over the last shade
 }
 
 // The credit line, written from both ends at once; arrows run ahead of the
@@ -141,12 +122,12 @@ void typeCreditLine()
         const char right = creditLine[static_cast<std::size_t>(mirror - 1)];
         toneUnlessSpace(left != ' ' || right != ' ', creditHertz);
         con::delay(creditToneMs);
-        putChar(creditBase + i, creditRow, left);
-        if (i != steps) putDecoration(creditBase + i + 1, creditRow, rightArrow);
+        con::writeAt(creditBase + i, creditRow, left);
+        if (i != steps) writeDecoration(creditBase + i + 1, creditRow, rightArrow);
         // The middle character of an odd length is written once, from the left.
         if (mirror != i) {
-            putChar(creditBase + mirror, creditRow, right);
-            if (i != steps) putDecoration(creditBase + mirror - 1, creditRow, leftArrow);
+            con::writeAt(creditBase + mirror, creditRow, right);
+            if (i != steps) writeDecoration(creditBase + mirror - 1, creditRow, leftArrow);
         }
         con::toneOff();
         con::delay(creditPauseMs);
@@ -241,7 +222,6 @@ void helpRain()
 inline constexpr std::array<std::string_view, 6> storyLabels = {
     "Story_0"_cp, "Story_1"_cp, "Story_2"_cp, "Story_3"_cp, "Story_4"_cp, "Story_5"_cp,
 };
-inline constexpr std::string_view storyFile = "story.tex"_cp;
 
 // Every opening screen ends in white on black with the cursor shown.
 void restoreColours()
@@ -272,7 +252,7 @@ void titleScreen()
     con::setTextColour(colour::cyan);
     typeCreditLine();
 
-    waitKey();
+    con::waitKey();
     restoreColours();  // the intro clears the screen, not this page
 }
 
@@ -302,7 +282,7 @@ bool introScreen()
     con::setTextColour(colour::yellow);
     con::gotoXY(questionColumn, questionRow);
     con::write(question);
-    con::setTextColour(colour::blinkingMagenta);
+    con::setTextColour(colour::blink + colour::magenta);
     con::gotoXY(yesHintColumn, yesHintRow);
     con::write(yesHint);
 
@@ -326,11 +306,10 @@ bool introScreen()
 void storyPages()
 {
     con::hideCursor();
-    locationFile.assign(storyFile);
     con::setBackground(colour::blue);
     for (std::string_view label : storyLabels) {
-        showSection(label);
-        waitKey();
+        showSection(storyFile, label);
+        con::waitKey();
     }
     con::setBackground(colour::black);
     con::setTextColour(colour::white);

@@ -11,31 +11,33 @@
 #include "console/console.h"
 #include "filesys/filesys.h"
 #include "game/core/effects.h"
+#include "game/core/words.h"
 #include "game/input/input.h"
 #include "game/rules/rules.h"
 #include "game/screens/screens.h"
 #include "game/shell/shell.h"
+#include "game/world/floors.h"
 #include "game/world/world.h"
 #include "textfiles/cptext.h"
 
 namespace qxb {
 
-ShortString locationFile;
-
 namespace {
 
-inline constexpr std::string_view deathMarker = "  halt ";
 inline constexpr std::string_view nothingShown = "nothing";
 inline constexpr std::string_view victoryLabel = "Victory";
 
-inline constexpr int headerColour = 7;        // light grey
-inline constexpr int descriptionColour = 15;  // white
+inline constexpr int headerColour = console::colour::lightGrey;
+inline constexpr int descriptionColour = console::colour::white;
 
-// The data files beside the program, in the order they are checked; the
+// The data files beside the program, in the order they are checked: the
+// story, then the floors' files in the order of the floor table. The
 // program's own file comes before them.
-inline constexpr std::array<std::string_view, 6> dataFiles = {
-    "story.tex", "lokace10.tex", "lokace0.tex", "lokace1.tex", "lokace2.tex", "lokace3.tex",
-};
+constexpr std::array<std::string_view, floors.size() + 1> dataFiles = [] {
+    std::array<std::string_view, floors.size() + 1> files{storyFile};
+    for (std::size_t i = 0; i < floors.size(); ++i) files[i + 1] = floors[i].file;
+    return files;
+}();
 
 // The file name the program was started under, without its directory: the
 // check looks for it in the current directory like the data files.
@@ -50,7 +52,7 @@ std::string_view ownFileName(std::string_view programName)
 // everything after the two leading spaces except the final space.
 void readDescription(GameState& state)
 {
-    readSection(state.label, state.lines, state.lineCount);
+    readSection(state.locationFile, state.label, state.lines, state.lineCount);
     state.shownLabel = state.label;
     state.exits.reset();
     const DisplayLine& line0 = state.lines[0];
@@ -118,8 +120,11 @@ void checkDataFiles(std::string_view programName)
     console::write(stoppedAt);
     console::write("'");
     console::lineEnd();
-    waitKey();
-    console::endProgram(0);
+    console::waitKey();
+    // Mended: the original ended with 0 here, a failure reported as success
+    // to whatever started the game. The number is the one of "file not found".
+    constexpr int missingFileExitCode = 2;
+    console::endProgram(missingFileExitCode);
 }
 
 void playGame()
@@ -138,7 +143,7 @@ void playGame(GameState& state)
 
         if (state.lines[0] == deathMarker) {
             console::hideCursor();
-            waitKey();
+            console::waitKey();
             console::showCursor();
             state.inputLine.clear();
             state.shownLabel = nothingShown;

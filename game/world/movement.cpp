@@ -1,36 +1,20 @@
-// Walking through the grid by direction letters, and the location file of
-// each floor.
+// Walking through the grid by direction letters.
 #include "console/console.h"
 #include "game/core/effects.h"
+#include "game/world/floors.h"
 #include "game/world/world.h"
 #include "textfiles/cptext.h"
 
 namespace qxb {
-namespace {
 
-// The location file of a floor; empty for a floor that has none.
-std::string_view floorFile(std::uint8_t floor)
-{
-    switch (floor) {
-    case 0: return "lokace0.tex";
-    case 1: return "lokace1.tex";
-    case 2: return "lokace2.tex";
-    case 3: return "lokace3.tex";
-    case 10: return "lokace10.tex";
-    default: return {};
-    }
-}
-
-}  // namespace
-
-void movePlayer(char letter, const ExitSet& exits, Position& position)
+void movePlayer(char letter, const ExitSet& exits, Position& position, ShortString& locationFile)
 {
     if (!exits.test(static_cast<unsigned char>(letter))) {
         console::write("  Hele, přečti si pořádně popis lokace!"_cp);
         console::lineEnd();
         console::write("  Tímhle směrem se jít nedá, ty pako!"_cp);
         console::lineEnd();
-        waitKey();
+        console::waitKey();
         return;
     }
 

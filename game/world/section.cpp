@@ -36,14 +36,11 @@
 namespace qxb {
 namespace {
 
-inline constexpr std::size_t maxWordLength = 31;  // a word with its space; a label
 inline constexpr std::size_t readBufferBytes = 16384;
 inline constexpr std::uint8_t lastLineIndex = sectionLines - 1;
 
-inline constexpr int fileNotFound = 2;
-inline constexpr int pathNotFound = 3;
-inline constexpr int accessDenied = 5;
-inline constexpr int readPastEnd = 100;
+using fsys::dosError::accessDenied;
+using fsys::dosError::readPastEnd;
 
 inline constexpr std::string_view lineIndent = "  ";
 inline constexpr std::string_view newLineWord = "%line ";
@@ -77,23 +74,12 @@ struct CodeFile {
     console::runtimeError(errorNumber, file.name);
 }
 
-int openErrorNumber(int error)
-{
-    switch (error) {
-    case ENOENT: return fileNotFound;
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case ELOOP: return pathNotFound;
-    default: return accessDenied;
-    }
-}
-
 void openCodeFile(CodeFile& file, std::string_view name)
 {
     file.name = name;
     const std::string path = fsys::hostPath(name);
     file.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (file.fd < 0) console::runtimeError(openErrorNumber(errno), name);
+    if (file.fd < 0) console::runtimeError(fsys::openErrorNumber(errno), name);
 }
 
 // Makes at least one whole code available in the buffer, or fails.
@@ -222,27 +208,21 @@ void readBody(CodeFile& file, SectionLines& lines, std::uint8_t& lineCount)
     lineCount = count;
 }
 
-void putChar(int column, int row, char c)
-{
-    console::gotoXY(column, row);
-    console::writeChar(c);
-}
-
 }  // namespace
 
-void readSection(std::string_view label, SectionLines& lines, std::uint8_t& lineCount)
+void readSection(std::string_view fileName, std::string_view label, SectionLines& lines, std::uint8_t& lineCount)
 {
     CodeFile file;
-    openCodeFile(file, locationFile);
+    openCodeFile(file, fileName);
     findSection(file, label);
     readBody(file, lines, lineCount);
     file.closeFile();
 }
 
-void showSection(std::string_view label)
+void showSection(std::string_view file, std::string_view label)
 {
-    constexpr int frameColour = 5;  // magenta
-    constexpr int textColour = 15;  // white
+    constexpr int frameColour = console::colour::magenta;
+    constexpr int textColour = console::colour::white;
     constexpr int top = 2;
     constexpr int bottom = 24;
     constexpr int left = 1;
@@ -253,24 +233,24 @@ void showSection(std::string_view label)
     expandFrame(40, 13, 39, 12);
     console::clearScreen();
 
-    putChar(left, top, cpChar<"╔">());
-    putChar(right, top, cpChar<"╗">());
-    putChar(left, bottom, cpChar<"╚">());
-    putChar(right, bottom, cpChar<"╝">());
+    console::writeAt(left, top, cpChar<"╔">());
+    console::writeAt(right, top, cpChar<"╗">());
+    console::writeAt(left, bottom, cpChar<"╚">());
+    console::writeAt(right, bottom, cpChar<"╝">());
     for (int column = left + 1; column < right; ++column) {
-        putChar(column, top, cpChar<"═">());
-        putChar(column, bottom, cpChar<"═">());
+        console::writeAt(column, top, cpChar<"═">());
+        console::writeAt(column, bottom, cpChar<"═">());
     }
     for (int row = top + 1; row < bottom; ++row) {
-        putChar(left, row, cpChar<"║">());
-        putChar(right, row, cpChar<"║">());
+        console::writeAt(left, row, cpChar<"║">());
+        console::writeAt(right, row, cpChar<"║">());
     }
 
     console::setTextColour(textColour);
     console::gotoXY(1, 5);
     SectionLines lines;
     std::uint8_t lineCount = 0;
-    readSection(label, lines, lineCount);
+    readSection(file, label, lines, lineCount);
     for (std::size_t i = 0; i <= lineCount; ++i) {
         console::gotoXY(2, console::cursorRow() + 1);
         console::write(lines[i]);

@@ -65,13 +65,13 @@ void readLastSection(benchmark::State& state)
     fs::current_path(file.parent_path());
     qxb::vcon::reset();
     qxb::console::start(qxb::CodePage::cp852);
-    qxb::locationFile = file.filename().string();
+    const std::string name = file.filename().string();
     state.SetLabel(file.filename().string() + " " + label);
 
     qxb::SectionLines lines;
     std::uint8_t lineCount = 0;
     for (auto _ : state) {
-        qxb::readSection(label, lines, lineCount);
+        qxb::readSection(name, label, lines, lineCount);
         benchmark::DoNotOptimize(lines);
         benchmark::DoNotOptimize(lineCount);
     }

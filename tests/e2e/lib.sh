@@ -44,6 +44,9 @@
 #   e2e_binary PATH           print PATH made absolute under QXB_BUILD_DIR
 #                             after checking it is an executable file
 #   e2e_on_exit CMD           run CMD at cleanup (before the server goes)
+#   e2e_open_game             with the game started: wait for the title, take
+#                             it with a key, answer the intro's question "n"
+#                             and wait for the first location at the prompt
 #   e2e_plain_story_route     print the story route of tests/fixtures as the
 #                             input of `qxb --plain`, from the title's key
 # Cleanup (kill-server, temporary files) runs from an EXIT trap.
@@ -93,6 +96,16 @@ e2e_pass()
 {
     printf 'PASS: %s%s\n' "$E2E_NAME" "${1:+: $1}"
     exit 0
+}
+
+e2e_open_game()
+{
+    e2e_wait_for "Zbastlila Ornavex Corporation roku 1996" 30 "title"
+    e2e_send_keys Space
+    e2e_wait_for "'Y' to yes" 30 "intro question"
+    e2e_send_text n
+    e2e_wait_for "Points: 0 of 255" 15 "first location"
+    e2e_wait_for "  Stojíš na tramvajové zastávce" 5 "tram stop"
 }
 
 e2e_binary()

@@ -27,12 +27,7 @@ fi
 # Starts the game and plays up to the first prompt at the tram stop.
 start_at_tram_stop()
 {
-    e2e_wait_for "Zbastlila Ornavex Corporation roku 1996" 30 "title"
-    e2e_send_keys Space
-    e2e_wait_for "'Y' to yes" 30 "intro question"
-    e2e_send_text n
-    e2e_wait_for "Points: 0 of 255" 15 "first location"
-    e2e_wait_for "  Stojíš na tramvajové zastávce" 5 "tram stop"
+    e2e_open_game
 }
 
 tram_stop="  Stojíš na tramvajové zastávce"

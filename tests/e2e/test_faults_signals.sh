@@ -19,12 +19,7 @@ reach()
     # The frame is drawn, the title line is being typed.
     e2e_wait_for "* * *  O P" 30 "title animation"
     [ "$1" = title ] && return
-    e2e_wait_for "Zbastlila Ornavex Corporation roku 1996" 30 "title"
-    e2e_send_keys Space
-    e2e_wait_for "'Y' to yes" 30 "intro question"
-    e2e_send_text n
-    e2e_wait_for "Points: 0 of 255" 15 "first location"
-    e2e_wait_for "  Stojíš na tramvajové zastávce" 5 "tram stop"
+    e2e_open_game
     # A half-typed command at the prompt.
     e2e_send_text "vezmi"
     e2e_wait_for "vezmi" 5 "typed command"

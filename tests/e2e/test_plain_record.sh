@@ -17,16 +17,6 @@ fresh_copy()
     printf '%s\n' "$dir"
 }
 
-# From the title to the first prompt at the tram stop.
-to_tram_stop()
-{
-    e2e_wait_for "Zbastlila Ornavex Corporation roku 1996" 30 "title"
-    e2e_send_keys Space
-    e2e_wait_for "'Y' to yes" 30 "intro question"
-    e2e_send_text n
-    e2e_wait_for "Points: 0 of 255" 15 "first location"
-}
-
 # Types a command and presses Enter; waits for TEXT when one is given.
 enter_command()
 {
@@ -39,7 +29,7 @@ e2e_log "a game played with --record"
 dir=$(fresh_copy)
 record="$E2E_TMP/record.txt"
 e2e_start "$dir" ./qxb --record "$record"
-to_tram_stop
+e2e_open_game
 enter_command v "Jdeš po rozbitém chodníku"
 enter_command s "Chodník vede kolem výlohy"
 enter_command v "Jsi na plácku před prodejnou Ospap"
@@ -103,7 +93,7 @@ printf '%s\n' " " n F7 plainsave " " F10 >"$E2E_TMP/load.in"
 (cd "$saves" && ./qxb --plain <"$E2E_TMP/load.in" >"$E2E_TMP/load.txt" 2>&1)
 grep -q "Points: 5 of 255" "$E2E_TMP/load.txt" || e2e_fail "the save does not load in plain mode: $(cat "$E2E_TMP/load.txt")"
 e2e_start "$saves" ./qxb
-to_tram_stop
+e2e_open_game
 e2e_send_keys F7
 e2e_wait_for "plainsave.sav" 15 "the save in the load dialog's list"
 enter_command plainsave "Proces byl úspěšně ukončen"

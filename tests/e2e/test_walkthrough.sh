@@ -22,11 +22,7 @@ victory_pages=3
 
 e2e_log "title, intro, then the story"
 e2e_start "$DIST" ./qxb
-e2e_wait_for "Zbastlila Ornavex Corporation roku 1996" 30
-e2e_send_keys Space
-e2e_wait_for "'Y' to yes" 30
-e2e_send_text n
-e2e_wait_for "Points: 0 of 255" 15
+e2e_open_game
 
 score=0
 for i in "${!route[@]}"; do

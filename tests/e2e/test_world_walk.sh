@@ -29,15 +29,6 @@ row_start()
 }
 
 # Plays through the title and the intro question up to the first prompt.
-open_game()
-{
-    e2e_wait_for "Zbastlila Ornavex Corporation roku 1996" 30
-    e2e_send_keys Space
-    e2e_wait_for "'Y' to yes" 30
-    e2e_send_text n
-    e2e_wait_for "Points: 0 of 255" 15
-}
-
 # Types a command and checks that row 3 shows the description of LABEL.
 walk()
 {
@@ -53,7 +44,7 @@ walk()
 
 e2e_log "the start and the walk to the square"
 e2e_start "$DIST" ./qxb
-open_game
+e2e_open_game
 e2e_assert_eq "  Operation Tarvosk II - Pelvard Droskel" "$(row_start 1 40)" "title at column 3, row 1"
 e2e_assert_eq "Points: 0 of 255" "$(e2e_row 1 | cut -c59- | sed 's/ *$//')" "score at column 59, row 1"
 start=$(first_words Zastavka)
@@ -84,7 +75,7 @@ mkdir -p "$E2E_TMP/elsewhere"
 e2e_start "$E2E_TMP/elsewhere" "$DIST/qxb"
 e2e_wait_for "  V této kopii Operation Tarvosk II chybí file 'qxb'" 15
 e2e_send_keys Space
-e2e_expect_exit 0 10
+e2e_expect_exit 2 10
 e2e_stop
 rm -f "$E2E_TMP/exit_code"
 
@@ -98,14 +89,14 @@ done
 e2e_start "$copy" ./qxb
 e2e_wait_for "  V této kopii Operation Tarvosk II chybí file 'lokace2.tex'" 15
 e2e_send_keys Space
-e2e_expect_exit 0 10
+e2e_expect_exit 2 10
 e2e_stop
 rm -f "$E2E_TMP/exit_code"
 
 e2e_log "all files in capitals"
 cp "$DIST/lokace2.tex" "$copy/LOKACE2.TEX"
 e2e_start "$copy" ./qxb
-open_game
+e2e_open_game
 e2e_assert_eq "  $start" "$(row_start 3 $((${#start} + 2)))" "description of Zastavka with the files in capitals"
 walk v Chodnik_Union
 e2e_send_keys F10

@@ -18,14 +18,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     GameState state;
     newGame(state);
     const GameState before = state;
-    const ShortString fileBefore = locationFile;
     vcon::typeLine("f");
     vcon::typeKey(' ');
     vcon::typeKey(' ');
     fuzz::runGameCode([&] { loadGame(state, state.label); });
     const bool unchanged = std::memcmp(&before.world, &state.world, sizeof state.world) == 0 &&
                            before.label == state.label && before.position == state.position &&
-                           before.score == state.score && fileBefore == locationFile;
+                           before.score == state.score && before.locationFile == state.locationFile;
     if (!unchanged) {
         // Loaded: it must be a real place of the game.
         if (gridLabel(state.position).empty()) std::abort();

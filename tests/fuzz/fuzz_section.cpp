@@ -11,15 +11,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::writeFile("lokace1.tex", data, size);
     vcon::reset();
     console::start(CodePage::cp852);
-    locationFile = "lokace1.tex";
     for (const char* label : {"Chodba_1", "A", ""}) {
         SectionLines lines;
         std::uint8_t lineCount = 0;
-        fuzz::runGameCode([&] { readSection(label, lines, lineCount); });
+        fuzz::runGameCode([&] { readSection("lokace1.tex", label, lines, lineCount); });
         if (lineCount >= sectionLines) std::abort();
         for (const auto& line : lines)
             if (line.size() > lineWidth) std::abort();
     }
-    fuzz::runGameCode([] { showSection("Story_0"); });
+    fuzz::runGameCode([] { showSection("lokace1.tex", "Story_0"); });
     return 0;
 }

@@ -114,7 +114,7 @@ TEST_F(Effects, AKeyPressedDuringTheJingleWaitsForTheNextRead)
     std::uint8_t score = 0;
     awardPoints(5, score);
     EXPECT_TRUE(console::keyWaiting());
-    waitKey();
+    console::waitKey();
     EXPECT_EQ(vcon::keysLeft(), 0u);
 }
 
@@ -125,7 +125,7 @@ TEST_F(Effects, WaitKeyTakesBothCodesOfAnExtendedKey)
         SetUp();
         vcon::typeExtended(code);
         vcon::typeKeys("q");
-        waitKey();
+        console::waitKey();
         EXPECT_EQ(console::readKey(), 'q');
     }
 }

@@ -34,14 +34,14 @@ GameState deadPlayer()
     state.score = 123;
     state.world.fill(2);
     state.carried.fill(1);
-    locationFile = "lokace1.tex";
+    state.locationFile = "lokace1.tex";
     return state;
 }
 
 bool isNewGame(const GameState& s)
 {
     return s.label == "Zastavka" && s.score == 0 && s.position == Position{.row = 4, .column = 1, .floor = 10} &&
-           locationFile == "lokace10.tex" && s.world == std::array<std::uint8_t, worldCount>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+           s.locationFile == "lokace10.tex" && s.world == std::array<std::uint8_t, worldCount>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
                                                                                            1, 1, 1, 1, 1, 1, 1, 1, 1} &&
            s.carried == std::array<std::uint8_t, carriedCount>{};
 }
@@ -256,7 +256,7 @@ TEST_F(EndScreensTest, LoadChoiceRestoresASave)
     EXPECT_EQ(state.label, "Chodba_trida_A");
     EXPECT_EQ(state.score, 123);
     EXPECT_EQ(state.position, saved.position);
-    EXPECT_EQ(locationFile, "lokace1.tex");
+    EXPECT_EQ(state.locationFile, "lokace1.tex");
 }
 
 TEST_F(EndScreensTest, QuitShowsTheFarewellAndEndsWithZero)
@@ -303,8 +303,9 @@ protected:
         EndScreensTest::SetUp();
         const fs::path story = fs::path(QXB_DIST_DIR) / "cs" / "story.tex";
         ASSERT_TRUE(fs::exists(story)) << story;
+        // The only data file here: a page read from any other file would end
+        // the program with a run-time error.
         fs::copy_file(story, "story.tex");
-        locationFile = "lokace1.tex";
         vcon::typeKeys("abc");  // one key after each page
         ASSERT_TRUE(run([] { victoryScreen(77); }).waitingForKey);
     }
@@ -312,7 +313,6 @@ protected:
 
 TEST_F(VictoryScreenTest, TextsStandAtTheirPlaces)
 {
-    EXPECT_EQ(locationFile, "story.tex");
     EXPECT_EQ(bytesAt(21, 5, "***  C O N G R A T U L A T I O N  ***"), "***  C O N G R A T U L A T I O N  ***");
     EXPECT_TRUE(vcon::cell(21, 5).blink);
     EXPECT_EQ(vcon::cell(21, 5).foreground, 6);

@@ -74,13 +74,13 @@ TEST(GridTest, NewGameResetsThePersistentHalfOnly)
     state.lineCount = 4;
     state.exits.set('s');
     state.shownLabel = "Ucebna_1";
-    locationFile = "lokace2.tex";
+    state.locationFile = "lokace2.tex";
 
     newGame(state);
 
     EXPECT_EQ(state.position, at(10, 1, 4));
     EXPECT_EQ(state.label, "Zastavka");
-    EXPECT_EQ(locationFile, "lokace10.tex");
+    EXPECT_EQ(state.locationFile, "lokace10.tex");
     EXPECT_EQ(state.score, 0);
     EXPECT_TRUE(state.inputLine.empty());
     for (auto c : state.carried) EXPECT_EQ(c, 0);
@@ -124,8 +124,8 @@ TEST_F(MoveTest, EachLetterChangesOneCoordinate)
     };
     for (const Case& c : cases) {
         Position position = c.from;
-        locationFile = c.from.floor == 10 ? "lokace10.tex" : "lokace" + std::to_string(c.from.floor) + ".tex";
-        movePlayer(c.letter, exitsOf("sjvznd"), position);
+        ShortString locationFile(c.from.floor == 10 ? "lokace10.tex" : "lokace" + std::to_string(c.from.floor) + ".tex");
+        movePlayer(c.letter, exitsOf("sjvznd"), position, locationFile);
         EXPECT_EQ(position, c.to) << c.letter;
         EXPECT_EQ(locationFile, c.fileAfter) << c.letter;
         EXPECT_EQ(vcon::screenText().find("Hele"), std::string::npos) << c.letter;
@@ -133,20 +133,20 @@ TEST_F(MoveTest, EachLetterChangesOneCoordinate)
     // Moves within a floor never touch the file, even a street-level one.
     for (char letter : {'s', 'j', 'v', 'z'}) {
         Position position = at(10, 3, 3);
-        locationFile = "lokace10.tex";
-        movePlayer(letter, exitsOf("sjvz"), position);
+        ShortString locationFile = "lokace10.tex";
+        movePlayer(letter, exitsOf("sjvz"), position, locationFile);
         EXPECT_EQ(locationFile, "lokace10.tex");
     }
 }
 
 TEST_F(MoveTest, ALetterNotInTheExitsIsRefused)
 {
-    locationFile = "lokace1.tex";
+    ShortString locationFile = "lokace1.tex";
     Position position = at(1, 3, 4);
     console::gotoXY(1, 10);
     vcon::typeExtended(console::key::f1);  // both codes of one key press
     vcon::typeKey('x');
-    movePlayer('v', exitsOf("sj"), position);
+    movePlayer('v', exitsOf("sj"), position, locationFile);
     EXPECT_EQ(position, at(1, 3, 4));
     EXPECT_EQ(locationFile, "lokace1.tex");
     EXPECT_EQ(vcon::rowText(10), "  Hele, přečti si pořádně popis lokace!");
@@ -155,7 +155,7 @@ TEST_F(MoveTest, ALetterNotInTheExitsIsRefused)
 
     // Other characters in the set move nowhere.
     vcon::typeKey('y');
-    movePlayer('s', exitsOf(" x"), position);
+    movePlayer('s', exitsOf(" x"), position, locationFile);
     EXPECT_EQ(position, at(1, 3, 4));
 }
 
@@ -176,10 +176,10 @@ protected:
     static std::string fileOf(std::uint8_t floor) { return "lokace" + std::to_string(floor) + ".tex"; }
 
     // Reads a section; a missing one fails the test with the label.
-    bool readOrFail(std::string_view label, SectionLines& lines, std::uint8_t& lineCount)
+    bool readOrFail(std::string_view file, std::string_view label, SectionLines& lines, std::uint8_t& lineCount)
     {
-        const int exitCode = test::exitCodeOf([&] { readSection(label, lines, lineCount); });
-        EXPECT_EQ(exitCode, -1) << locationFile.view() << " has no section " << label << ": "
+        const int exitCode = test::exitCodeOf([&] { readSection(file, label, lines, lineCount); });
+        EXPECT_EQ(exitCode, -1) << file << " has no section " << label << ": "
                                 << vcon::runtimeErrorReport();
         return exitCode == -1;
     }
@@ -215,7 +215,7 @@ private:
 TEST_F(BuiltDataTest, EveryCellHasItsSectionAndItsExitsLeadToCells)
 {
     for (std::uint8_t floor : floors) {
-        locationFile = fileOf(floor);
+        const std::string file = fileOf(floor);
         for (int column = 1; column <= 7; ++column)
             for (int row = 1; row <= 8; ++row) {
                 const Position position = at(floor, column, row);
@@ -223,27 +223,25 @@ TEST_F(BuiltDataTest, EveryCellHasItsSectionAndItsExitsLeadToCells)
                 if (label.empty()) continue;
                 SectionLines lines;
                 std::uint8_t lineCount = 0;
-                if (!readOrFail(label, lines, lineCount)) continue;
+                if (!readOrFail(file, label, lines, lineCount)) continue;
                 EXPECT_GT(lineCount, 0) << label.view() << " has no description";
                 checkExits(position, label, lines[0]);
             }
     }
 
     // "Beh" is shown at the playground's position.
-    locationFile = "lokace10.tex";
     SectionLines lines;
     std::uint8_t lineCount = 0;
-    if (readOrFail("Beh", lines, lineCount)) checkExits(at(10, 4, 1), "Beh", lines[0]);
+    if (readOrFail("lokace10.tex", "Beh", lines, lineCount)) checkExits(at(10, 4, 1), "Beh", lines[0]);
 }
 
 TEST_F(BuiltDataTest, TheStoryFileHoldsItsPages)
 {
-    locationFile = "story.tex";
     for (const char* label : {"Story_0", "Story_1", "Story_2", "Story_3", "Story_4", "Story_5", "Victory_1",
                               "Victory_2", "Victory_3"}) {
         SectionLines lines;
         std::uint8_t lineCount = 0;
-        readOrFail(label, lines, lineCount);
+        readOrFail("story.tex", label, lines, lineCount);
     }
 }
 

@@ -20,6 +20,7 @@
 #include "console/console.h"
 #include "console/virtual_console.h"
 #include "game/core/game_state.h"
+#include "game/world/floors.h"
 #include "game/world/world.h"
 #include "textfiles/codec.h"
 
@@ -27,24 +28,8 @@ namespace qxb {
 namespace {
 
 constexpr std::string_view builtFiles = QXB_DIST_DIR "/cs/";
-constexpr std::uint8_t streetFloor = 10;
 constexpr std::string_view directions = "sjvznd";
 constexpr std::string_view deathMarker = "  halt ";
-
-// The five levels and their location files.
-struct Level {
-    std::uint8_t floor;
-    std::string_view file;
-};
-constexpr std::array<Level, 5> levels{{
-    {streetFloor, "lokace10.tex"},
-    {0, "lokace0.tex"},
-    {1, "lokace1.tex"},
-    {2, "lokace2.tex"},
-    {3, "lokace3.tex"},
-}};
-constexpr std::uint8_t gridRows = 8;
-constexpr std::uint8_t gridColumns = 7;
 
 // One section as the reader gives it.
 struct Section {
@@ -72,11 +57,11 @@ std::string builtPath(std::string_view file)
 Section loadSection(std::string_view file, std::string_view label)
 {
     Section section;
-    locationFile = builtPath(file);
+    const std::string path = builtPath(file);
     SectionLines lines;
     std::uint8_t lineCount = 0;
     try {
-        readSection(label, lines, lineCount);
+        readSection(path, label, lines, lineCount);
     } catch (const vcon::ProgramEnded& end) {
         ADD_FAILURE() << "no section \"" << label << "\" in " << file << " (the reader ended with "
                       << end.exitCode << ")";
@@ -142,9 +127,7 @@ Position step(Position p, char letter)
 
 std::string fileOfFloor(std::uint8_t floor)
 {
-    for (const Level& level : levels)
-        if (level.floor == floor) return std::string(level.file);
-    return {};
+    return std::string(floorFile(floor));
 }
 
 // One labelled cell of the grid with its section.
@@ -165,10 +148,10 @@ protected:
         vcon::reset();
         console::start(CodePage::cp852);
         cells = new std::map<CellKey, Cell>;
-        for (const Level& level : levels)
+        for (const Floor& level : floors)
             for (std::uint8_t row = 1; row <= gridRows; ++row)
                 for (std::uint8_t column = 1; column <= gridColumns; ++column) {
-                    const Position p{.row = row, .column = column, .floor = level.floor};
+                    const Position p{.row = row, .column = column, .floor = level.number};
                     const ShortString label = gridLabel(p);
                     if (label.empty()) continue;
                     Cell cell{p, std::string(label.view()), std::string(level.file), {}};
@@ -363,7 +346,7 @@ TEST_F(MapTest, ExitsTheRulesRelyOn)
 
 TEST_F(MapTest, EveryDisplayLineIsTheAuthorsOwnAndStoryPagesFitTheirFrame)
 {
-    for (const Level& level : levels) {
+    for (const Floor& level : floors) {
         const std::map<std::string, int> requested = requestedLines(level.file);
         for (const auto& [key, cell] : *cells)
             if (cell.file == level.file) {

@@ -24,6 +24,7 @@
 #include "game/rules/rules.h"
 #include "game/screens/screens.h"
 #include "game/shell/shell.h"
+#include "game/world/floors.h"
 #include "game/world/world.h"
 #include "story_route.h"
 
@@ -80,18 +81,6 @@ constexpr Needs carriedNeeds[] = {
     {6, 11, 2}, {7, 9, 2}, {8, 13, 3}, {9, 14, 3}, {10, 15, 4}, {11, 16, 2},
 };
 
-std::string_view floorFile(std::uint8_t floor)
-{
-    switch (floor) {
-    case 0: return "lokace0.tex";
-    case 1: return "lokace1.tex";
-    case 2: return "lokace2.tex";
-    case 3: return "lokace3.tex";
-    case 10: return "lokace10.tex";
-    default: return "";
-    }
-}
-
 bool freshGame(const GameState& s)
 {
     for (std::uint8_t w : s.world)
@@ -117,8 +106,8 @@ std::string brokenInvariant(const GameState& s)
                    "] = " + std::to_string(s.world[n.world]);
     if (s.world[18] >= 2 && s.carried[6] != 1) return "the walkman plays but is not carried";
     if (s.label == "Victory") return "";
-    if (locationFile != floorFile(s.position.floor))
-        return "file " + std::string(locationFile.view()) + " on floor " + std::to_string(s.position.floor);
+    if (s.locationFile != floorFile(s.position.floor))
+        return "file " + std::string(s.locationFile.view()) + " on floor " + std::to_string(s.position.floor);
     if (s.label != "Beh" && s.label != gridLabel(s.position))
         return "label " + std::string(s.label.view()) + " is not the cell's";
     return "";
@@ -189,7 +178,7 @@ private:
 
     void readDescription()
     {
-        readSection(state_.label, state_.lines, state_.lineCount);
+        readSection(state_.locationFile, state_.label, state_.lines, state_.lineCount);
         state_.shownLabel = state_.label;
         state_.exits.reset();
         const DisplayLine& line0 = state_.lines[0];
@@ -274,7 +263,7 @@ private:
 
             if (state_.lines[0] == deathMarker) {
                 ++deaths;
-                waitKey();
+                console::waitKey();
                 state_.inputLine.clear();
                 state_.shownLabel = "nothing";
                 deathScreen(state_);

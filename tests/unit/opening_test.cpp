@@ -255,7 +255,6 @@ TEST_F(StoryPages, ShowsTheSixPagesEachEndedByAKeyThenClearsToBlack)
     vc::typeKeys("1234567");
     storyPages();
     EXPECT_EQ(vc::keysLeft(), 1u);  // six keys taken, one per page
-    EXPECT_EQ(locationFile, "story.tex");
     EXPECT_EQ(vc::screenText(), std::string(25, '\n'));
     EXPECT_EQ(vc::cell(1, 1).background, 0);
     EXPECT_EQ(console::textColour(), 15);

@@ -17,6 +17,7 @@
 #include "game/core/game_state.h"
 #include "game/rules/areas.h"
 #include "game/rules/rules.h"
+#include "game/world/floors.h"
 
 namespace qxb {
 
@@ -61,6 +62,7 @@ inline GameState gameAt(const Place& place)
     state.carried.fill(0);
     state.label = place.label;
     state.position = place.position;
+    state.locationFile = floorFile(place.position.floor);
     return state;
 }
 
@@ -177,7 +179,7 @@ inline Command expectDeath(AreaRules rules, const GameState& at, std::string_vie
     rules(state, command);
     EXPECT_EQ(vcon::keysLeft(), 0u) << verb << ' ' << noun << ": the death screen was not reached";
     EXPECT_EQ(state.label, "Zastavka") << verb << ' ' << noun << " at " << at.label.view();
-    EXPECT_EQ(locationFile, "lokace10.tex");
+    EXPECT_EQ(state.locationFile, "lokace10.tex");
     EXPECT_EQ(state.score, 0);
     return command;
 }

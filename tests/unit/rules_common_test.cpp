@@ -48,8 +48,9 @@ constexpr Where chodba2_2{"lokace3.tex", {"Chodba2_2", {5, 3, 3}}};
 
 GameState at(const Where& where)
 {
-    locationFile = where.file;
-    return gameAt(where.place);
+    GameState state = gameAt(where.place);
+    state.locationFile = where.file;
+    return state;
 }
 
 const std::vector<std::string>& rebukeLines()
@@ -87,10 +88,9 @@ TEST(CommonCommands, AnEmptyCommandDoesNothingEvenWhereEveryCommandKills)
     unpaid.exits.set('s');
     for (const Where& where : {zastavka, unionShop, cestinarka, reditelna, tridaB, chodba1_1, fyzika,
                                Where{"lokace10.tex", {"Hriste", {1, 4, 10}}}}) {
-        locationFile = where.file;
-        expectNoRule(act, gameAt(where.place), "", "");
+        expectNoRule(act, at(where), "", "");
     }
-    locationFile = unionShop.file;
+    unpaid.locationFile = unionShop.file;
     expectNoRule(act, unpaid, "", "");
 }
 
@@ -278,7 +278,7 @@ TEST(Moving, AnExitIntoACellWithoutALabelLeavesThePlayerWhereHeWas)
     EXPECT_TRUE(playWithKeys(state, "v", "", 0).empty());
     EXPECT_EQ(state.position, unionPlac.place.position);
     EXPECT_EQ(state.label, "Union_plac");
-    EXPECT_EQ(locationFile, "lokace10.tex");
+    EXPECT_EQ(state.locationFile, "lokace10.tex");
 }
 
 TEST(Moving, UpAndDownChangeTheFloorFile)
@@ -286,7 +286,7 @@ TEST(Moving, UpAndDownChangeTheFloorFile)
     GameState state = at(chodba2_2);
     state.exits.set('d');
     EXPECT_TRUE(playWithKeys(state, "d", "", 0).empty());
-    EXPECT_EQ(locationFile, "lokace2.tex");
+    EXPECT_EQ(state.locationFile, "lokace2.tex");
     EXPECT_EQ(state.label, "Chodba1_2");
 }
 

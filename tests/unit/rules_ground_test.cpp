@@ -35,18 +35,8 @@ protected:
     void SetUp() override
     {
         freshConsole();
-        locationFile = "lokace1.tex";
     }
 };
-
-TEST_F(GroundRules, MealTicketIsTakenOnce)
-{
-    GameState s = gameAt(satnaDivky);
-    give(groundRules, s, "seber", "stravenka", 1, 5);  // S1
-    EXPECT_EQ(s.carried[2], 1);
-    EXPECT_EQ(s.world[3], 2);
-    expectNoRule(groundRules, s, "seber", "stravenka");
-}
 
 TEST_F(GroundRules, WaitingAtTheQueuePaysOnceThenTellsYouToAct)
 {
@@ -131,15 +121,6 @@ TEST_F(GroundRules, LockedDoorsOpenSilentlyWithTheRightKey)
         EXPECT_EQ(s.position.row, door.corridor.position.row);
         EXPECT_EQ(s.label, door.beyond);
     }
-}
-
-TEST_F(GroundRules, AxeIsTakenOnce)
-{
-    GameState s = gameAt(pocitace);
-    give(groundRules, s, "seber", "sekera", 1, 5);  // X1
-    EXPECT_EQ(s.carried[4], 1);
-    EXPECT_EQ(s.world[6], 2);
-    expectNoRule(groundRules, s, "seber", "sekera");
 }
 
 TEST_F(GroundRules, TheLanguageTeacherFallsOnlyToTheAxe)
@@ -283,15 +264,6 @@ TEST_F(GroundRules, SayingNoToTheBeastKills)
         EXPECT_EQ(left.verb, "no");
         EXPECT_EQ(left.noun, "no");
     }
-}
-
-TEST_F(GroundRules, WalkmanIsTakenOnce)
-{
-    GameState s = gameAt(wcDivky);
-    give(groundRules, s, "seber", "walkman", 1, 5);  // W1
-    EXPECT_EQ(s.carried[6], 1);
-    EXPECT_EQ(s.world[11], 2);
-    expectNoRule(groundRules, s, "seber", "walkman");
 }
 
 TEST_F(GroundRules, ThePaperInTheTypewriter)

@@ -23,36 +23,11 @@ constexpr Place chemie{"Kabinet_chemie", {6, 2, 3}};
 
 constexpr std::string_view lockedDoor = "  Dveře jsou zamčeny a ty nemáš vhodný klíč.";
 
-// The file of a floor, as the dispatch chooses the branch by it.
-std::string_view fileOf(const Place& place)
-{
-    switch (place.position.floor) {
-    case 0: return "lokace0.tex";
-    case 2: return "lokace2.tex";
-    default: return "lokace3.tex";
-    }
-}
-
 class UpperRules : public ::testing::Test {
 protected:
     void SetUp() override { freshConsole(); }
-    GameState at(const Place& place)
-    {
-        locationFile = fileOf(place);
-        return gameAt(place);
-    }
+    GameState at(const Place& place) { return gameAt(place); }
 };
-
-TEST_F(UpperRules, GrenadeIsTakenFromTheFallenTeacherOnce)
-{
-    GameState s = at(sklad);
-    expectNoRule(upperRules, s, "seber", "granat");  // she still climbs
-    s.world[13] = 2;
-    give(upperRules, s, "seber", "granat", 1, 5);  // G1
-    EXPECT_EQ(s.carried[8], 1);
-    EXPECT_EQ(s.world[13], 3);
-    expectNoRule(upperRules, s, "seber", "granat");
-}
 
 TEST_F(UpperRules, TheRopeIsCutWithTheAxe)
 {

@@ -28,6 +28,7 @@
 #include "filesys/filesys.h"
 #include "game/core/game_state.h"
 #include "game/saves/saves.h"
+#include "game/world/floors.h"
 #include "game/world/world.h"
 #include "textfiles/cptext.h"
 
@@ -87,7 +88,7 @@ GameState gameOnSecondFloor()
     state.world[15] = 4;
     state.world[18] = 5;
     state.shownLabel = "Chodba2_3";
-    locationFile = "lokace3.tex";
+    state.locationFile = "lokace3.tex";
     return state;
 }
 
@@ -130,7 +131,7 @@ struct Persistent {
 
 Persistent persistentOf(const GameState& s)
 {
-    return {s.position, s.world, s.carried, s.score, std::string(s.label.view()), std::string(locationFile.view()),
+    return {s.position, s.world, s.carried, s.score, std::string(s.label.view()), std::string(s.locationFile.view()),
             std::string(s.shownLabel.view())};
 }
 
@@ -238,7 +239,7 @@ TEST_F(SavesTest, HandMadeRecordOfTheOriginalLoads)
     EXPECT_EQ(vcon::regionText(10, 15, 15), "Název souboru:");
     EXPECT_EQ(shownAt(25, 18, successText), successText);
     EXPECT_EQ(state.label, "Hriste");
-    EXPECT_EQ(locationFile, "lokace10.tex");
+    EXPECT_EQ(state.locationFile, "lokace10.tex");
     EXPECT_EQ(state.position, (Position{.row = 1, .column = 4, .floor = 10}));
     EXPECT_EQ(state.carried, (std::array<std::uint8_t, 12>{0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(state.world, (std::array<std::uint8_t, 19>{2, 3, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
@@ -257,7 +258,7 @@ TEST_F(SavesTest, SavedGameLoadsBackAsItWas)
     other.position = {.row = 4, .column = 1, .floor = 10};
     other.label = "Zastavka";
     other.shownLabel = "Chodba2_3";
-    locationFile = "lokace10.tex";
+    other.locationFile = "lokace10.tex";
     load(other, "hra");
     EXPECT_EQ(persistentOf(other), expected);
 }
@@ -376,6 +377,8 @@ TEST_F(SavesTest, MalformedRecordsAreRefusedAndChangeNothing)
         {"Salina", place("Salina", 5, 1, 10, "lokace10.tex"), true},
         {"floor 0", place("Sklad", 4, 3, 0, "lokace0.tex"), true},
         {"floor 2", place("Chodba1_7", 7, 7, 2, "lokace2.tex"), true},
+        {"file in capitals", place("Hriste", 1, 4, 10, "LOKACE10.TEX"), true},
+        {"file in mixed case", place("Sklad", 4, 3, 0, "Lokace0.Tex"), true},
         {"walkman lost", with([](std::string& r) { r[527 + 18] = 0; }), true},
         {"generator taken", with([](std::string& r) { r[527 + 15] = 4; }), true},
         {"score 255", with([](std::string& r) { r[546] = static_cast<char>(255); }), true},
@@ -390,6 +393,9 @@ TEST_F(SavesTest, MalformedRecordsAreRefusedAndChangeNothing)
         if (c.loads) {
             EXPECT_EQ(shownAt(25, 18, successText), successText) << c.what;
             EXPECT_NE(persistentOf(state), before) << c.what;
+            // The game goes on with the floor's own spelling, which the area
+            // rules are chosen by.
+            EXPECT_EQ(state.locationFile, floorFile(state.position.floor)) << c.what;
         } else {
             EXPECT_EQ(shownAt(25, 18, loadFailed), loadFailed) << c.what;
             EXPECT_NE(insideFrame(20), "") << c.what << ": no reason given";

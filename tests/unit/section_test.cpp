@@ -25,7 +25,7 @@ protected:
         vcon::reset();
         console::start(CodePage::cp852);
         test::writeFile("lokace1.tex", test::encodeSource(test::fixtureSource("sections.txt")));
-        locationFile = "lokace1.tex";
+        file_ = "lokace1.tex";
     }
 
     // The lines 0..lineCount of a section, as UTF-8.
@@ -33,13 +33,14 @@ protected:
     {
         SectionLines lines;
         std::uint8_t lineCount = 0;
-        readSection(label, lines, lineCount);
+        readSection(file_, label, lines, lineCount);
         std::vector<std::string> text;
         for (std::size_t i = 0; i <= lineCount; ++i) text.push_back(vcon::utf8(lines[i]));
         return text;
     }
 
     ScratchDirectory scratch;
+    std::string file_;  // the file read() reads
 };
 
 using Lines = std::vector<std::string>;
@@ -130,7 +131,7 @@ TEST_F(SectionTest, FileFaultsAreRunTimeErrors)
         test::writeFile("lokace1.tex", c.content);
         vcon::reset();
         console::start(CodePage::cp852);
-        locationFile = c.fileName;
+        file_ = c.fileName;
         EXPECT_EQ(test::exitCodeOf([&] { read("A"); }), c.errorNumber) << c.what;
         EXPECT_EQ(vcon::runtimeErrorReport(), "Runtime error " + std::to_string(c.errorNumber) + ": " + c.fileName)
             << c.what;
@@ -140,7 +141,7 @@ TEST_F(SectionTest, FileFaultsAreRunTimeErrors)
 TEST_F(SectionTest, FileNamesMatchWithoutRegardToCase)
 {
     test::writeFile("LOKACE10.TEX", test::encodeSource("%A\nvelké\n%\n"));
-    locationFile = "lokace10.tex";
+    file_ = "lokace10.tex";
     EXPECT_EQ(read("A"), Lines({"  velké "}));
 
     // An exact match wins over one that differs in case.
@@ -166,7 +167,7 @@ TEST_F(SectionTest, ReadsAcrossTheReadBuffer)
     SectionLines expectedLines;
     std::uint8_t expectedCount = 0;
     test::writeFile("lokace1.tex", wanted);
-    readSection("Hledany", expectedLines, expectedCount);
+    readSection(file_, "Hledany", expectedLines, expectedCount);
     ASSERT_GT(expectedCount, 0);
 
     // The reader's buffer is 16 KB; 8 KB is tried as well.
@@ -177,7 +178,7 @@ TEST_F(SectionTest, ReadsAcrossTheReadBuffer)
         test::writeFile("lokace1.tex", file + wanted);
         SectionLines lines;
         std::uint8_t lineCount = 0;
-        readSection("Hledany", lines, lineCount);
+        readSection(file_, "Hledany", lines, lineCount);
         ASSERT_EQ(lineCount, expectedCount) << "filler " << filler;
         for (std::size_t i = 0; i <= lineCount; ++i) ASSERT_EQ(lines[i], expectedLines[i]) << "filler " << filler;
     }
@@ -203,7 +204,7 @@ TEST_F(SectionTest, AnyBytesGiveLinesWithinTheLimitsOrARunTimeError)
         console::start(CodePage::cp852);
         SectionLines lines;
         std::uint8_t lineCount = 0;
-        const int exitCode = test::exitCodeOf([&] { readSection("A", lines, lineCount); });
+        const int exitCode = test::exitCodeOf([&] { readSection("lokace1.tex", "A", lines, lineCount); });
         ASSERT_TRUE(exitCode == -1 || exitCode == 100) << "run " << run << " exit " << exitCode;
         if (exitCode != -1) continue;
         ASSERT_LT(lineCount, sectionLines);
@@ -219,9 +220,8 @@ TEST_F(SectionTest, ShowSectionDrawsTheFramedPage)
     std::string source = "%Story_9\n";
     for (int i = 0; i < 16; ++i) source += "řádek" + std::to_string(i) + " %line\n";
     test::writeFile("story.tex", test::encodeSource(source + "konec\n%\n"));
-    locationFile = "story.tex";
     console::setBackground(1);
-    showSection("Story_9");
+    showSection("story.tex", "Story_9");
 
     // The frame, magenta on blue, rows 1 and 25 empty.
     EXPECT_EQ(vcon::rowText(1), "");

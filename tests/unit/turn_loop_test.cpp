@@ -106,7 +106,7 @@ TEST_F(TurnLoopTest, DirectionLettersWalkFromCellToCell)
         EXPECT_EQ(state.label, c.label);
         EXPECT_EQ(state.shownLabel, c.label);
         EXPECT_EQ(gridLabel(state.position), c.label);
-        EXPECT_EQ(locationFile, "lokace10.tex");
+        EXPECT_EQ(state.locationFile, "lokace10.tex");
         EXPECT_EQ(vcon::rowText(3), c.description) << c.label;
         EXPECT_EQ(vcon::regionText(3, 1, 40), "Operation Tarvosk II - Pelvard Droskel");
     }
@@ -229,7 +229,7 @@ protected:
         vcon::typeKey('x');
         const int exitCode = test::exitCodeOf([&] { checkDataFiles(programName); });
         if (exitCode == -1) return "";
-        EXPECT_EQ(exitCode, 0);
+        EXPECT_EQ(exitCode, 2) << "a missing file is a failure";
         EXPECT_EQ(vcon::keysLeft(), 0u) << "the message waits for a key";
         EXPECT_EQ(vcon::rowText(1), "");
         const std::string row = vcon::rowText(2);

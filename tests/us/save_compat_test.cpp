@@ -78,13 +78,13 @@ TEST_F(SaveCompat, TheUniversalEditionLoadsACzechSave)
 
     GameState state;
     ShortString label = "Zastavka";
-    locationFile = "lokace10.tex";
+    state.locationFile = "lokace10.tex";
     vc::typeLine("hra");
     vc::typeKey(' ');
     loadGame(state, label);
 
     EXPECT_EQ(label, "Kabinet_cestinarky");
-    EXPECT_EQ(locationFile, "lokace1.tex");
+    EXPECT_EQ(state.locationFile, "lokace1.tex");
     EXPECT_EQ(state.position, (Position{4, 2, 1}));
     EXPECT_EQ(state.carried, carried);
     EXPECT_EQ(state.world, world);
@@ -99,7 +99,7 @@ TEST_F(SaveCompat, TheUniversalEditionWritesTheCzechEditionsBytes)
     state.carried = carried;
     state.world = world;
     state.score = 42;
-    locationFile = "lokace1.tex";
+    state.locationFile = "lokace1.tex";
     vc::typeLine("kopie");
     vc::typeKey(' ');
     saveGame(state, ShortString("Kabinet_cestinarky"));

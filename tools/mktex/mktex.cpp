@@ -29,12 +29,14 @@
 
 #include "textfiles/codec.h"
 #include "textfiles/codepages.h"
+#include "textfiles/text_format.h"
 
 namespace {
 
-constexpr std::size_t maxWordLength = 31;   // a word with its space; a label
-constexpr std::size_t lineWidth = 77;       // a display line
-constexpr std::size_t sectionLines = 16;    // display lines of one section
+using qxb::lineWidth;
+using qxb::maxWordLength;
+using qxb::sectionLines;
+
 constexpr std::string_view lineIndent = "  ";
 
 struct Fault {

@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+#include "console/console.h"
+
 namespace {
 
 constexpr int stepTimeoutMs = 20000;
@@ -121,8 +123,8 @@ bool parseSize(const std::string& text, winsize& size)
 int main(int argc, char** argv)
 {
     winsize size{};
-    size.ws_col = 80;
-    size.ws_row = 25;
+    size.ws_col = qxb::console::screenColumns;
+    size.ws_row = qxb::console::screenRows;
     std::string term = "screen-256color";
     int quietMs = 300;
     std::vector<std::string> steps;
