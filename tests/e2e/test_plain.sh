@@ -93,7 +93,7 @@ done
 e2e_log "the data file check stays"
 rm "$cs/lokace2.tex"
 printf '\n' | (cd "$cs" && ./qxb --plain >"$E2E_TMP/missing.out" 2>&1)
-e2e_assert_eq 0 "$?" "exit code after the missing file's message"
+e2e_assert_eq 2 "$?" "exit code after the missing file's message (file not found)"
 grep -q "chybí file 'lokace2.tex'" "$E2E_TMP/missing.out" || e2e_fail "no word of the missing file: $(cat "$E2E_TMP/missing.out")"
 
 e2e_pass "the story wins in plain text, end of input and the options behave"
