@@ -6,17 +6,8 @@
 # other terminal faults).
 source "$(dirname "$0")/lib.sh"
 
-# A copy of an edition's folder of its own: no save files of other tests.
-copy_edition()
-{
-    local dir
-    dir=$(mktemp -d "$E2E_TMP/$1.XXXXXX")
-    [ -x "$QXB_DIST_DIR/$1/qxb" ] || e2e_fail "game not built: $QXB_DIST_DIR/$1/qxb"
-    cp -p "$QXB_DIST_DIR/$1"/* "$dir/" || e2e_fail "could not copy $QXB_DIST_DIR/$1"
-    printf '%s\n' "$dir"
-}
-cs=$(copy_edition cs)
-us=$(copy_edition us)
+cs=$(e2e_game_copy cs)
+us=$(e2e_game_copy us)
 
 route="$E2E_TMP/route.txt"
 e2e_plain_story_route >"$route"

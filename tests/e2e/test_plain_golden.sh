@@ -8,14 +8,10 @@
 # (this script with --update) and read the diff before committing it.
 source "$(dirname "$0")/lib.sh"
 
-game="$QXB_DIST_DIR/cs"
-[ -x "$game/qxb" ] || e2e_fail "game not built: $game/qxb"
 input="$QXB_SOURCE_DIR/tests/fixtures/plain_opening.in"
 golden="$QXB_SOURCE_DIR/tests/fixtures/plain_opening.txt"
 
-# A directory of its own: no save files of other tests in it.
-dir=$(mktemp -d "$E2E_TMP/game.XXXXXX")
-cp -p "$game"/* "$dir/" || e2e_fail "could not copy $game"
+dir=$(e2e_game_copy)
 (cd "$dir" && ./qxb --plain <"$input" >"$E2E_TMP/out.txt" 2>"$E2E_TMP/err.txt")
 rc=$?
 e2e_assert_eq 0 "$rc" "exit code after F10"

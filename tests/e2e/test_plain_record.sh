@@ -7,16 +7,6 @@
 # before the screen is taken.
 source "$(dirname "$0")/lib.sh"
 
-game="$QXB_DIST_DIR/cs"
-[ -x "$game/qxb" ] || e2e_fail "game not built: $game/qxb"
-fresh_copy()
-{
-    local dir
-    dir=$(mktemp -d "$E2E_TMP/game.XXXXXX")
-    cp -p "$game"/* "$dir/" || e2e_fail "could not copy $game"
-    printf '%s\n' "$dir"
-}
-
 # Types a command and presses Enter; waits for TEXT when one is given.
 enter_command()
 {
@@ -26,7 +16,7 @@ enter_command()
 }
 
 e2e_log "a game played with --record"
-dir=$(fresh_copy)
+dir=$(e2e_game_copy)
 record="$E2E_TMP/record.txt"
 e2e_start "$dir" ./qxb --record "$record"
 e2e_open_game
@@ -74,7 +64,7 @@ expected=$(printf '%s\n' " " n v s v "Vezmi PENIZE" " " j j "seber fanta" " " za
 e2e_assert_eq "$expected" "$(cat "$record")" "the record's lines"
 
 e2e_log "the record replayed in plain text"
-replay=$(fresh_copy)
+replay=$(e2e_game_copy)
 (cd "$replay" && ./qxb --plain <"$record" >"$E2E_TMP/replay.txt" 2>"$E2E_TMP/replay.err")
 e2e_assert_eq 0 "$?" "exit code of the replay"
 grep -q "Points: 20 of 255" "$E2E_TMP/replay.txt" || e2e_fail "the replay does not reach 20 points"
@@ -83,7 +73,7 @@ tail -n 1 "$E2E_TMP/replay.txt" | grep -q "Welcome to DOS" || e2e_fail "the repl
 cmp -s "$dir/played.sav" "$replay/played.sav" || e2e_fail "the replay's save differs from the game's"
 
 e2e_log "a game saved in plain text loads in the terminal"
-saves=$(fresh_copy)
+saves=$(e2e_game_copy)
 printf '%s\n' " " n v s v "Vezmi PENIZE" " " f5 plainsave " " f10 >"$E2E_TMP/save.in"
 (cd "$saves" && ./qxb --plain <"$E2E_TMP/save.in" >"$E2E_TMP/save.txt" 2>&1)
 e2e_assert_eq 0 "$?" "exit code after saving in plain mode"
