@@ -30,9 +30,11 @@ constexpr std::string_view usage =
     "  --help         show this help and exit\n"
     "  --version      show the version and exit\n";
 
-[[noreturn]] void refuse(const std::string& message)
+// A command line the program cannot follow: the reason, exit code 1.
+[[noreturn]] void refuse(const std::string& message, bool pointToHelp = true)
 {
-    std::fprintf(stderr, "qxb: %s\nTry 'qxb --help'.\n", message.c_str());
+    std::fprintf(stderr, "qxb: %s\n", message.c_str());
+    if (pointToHelp) std::fputs("Try 'qxb --help'.\n", stderr);
     std::exit(1);
 }
 
@@ -80,7 +82,7 @@ int main(int argc, char** argv)
             if (!qxb::console::recorder::open(recordFile, qxb::universalEdition ? qxb::CodePage::cp437
                                                                                  : qxb::CodePage::cp852,
                                               reason))
-                refuse("cannot write the record " + std::string(recordFile) + ": " + reason);
+                refuse("cannot write the record " + std::string(recordFile) + ": " + reason, false);
         }
     }
     qxb::gameMain(argc > 0 && argv[0] != nullptr ? argv[0] : "");
