@@ -5,12 +5,82 @@
 #include <strings.h>
 #include <sys/stat.h>
 
+#include <optional>
 #include <string>
 
 #include "textfiles/ascii.h"
+#include "textfiles/transliterate.h"
 
 namespace qxb::fsys {
 namespace {
+
+// The letters of the code pages' upper halves: accented Latin (not × or
+// ÷), Greek, µ.
+bool isLetter(char32_t ch)
+{
+    return (ch >= 0xC0 && ch <= 0x24F && ch != 0xD7 && ch != 0xF7) || (ch >= 0x370 && ch <= 0x3FF) || ch == 0xB5;
+}
+
+// The small letter of a capital the code pages hold; anything else as it is.
+char32_t smallLetter(char32_t ch)
+{
+    if (ch >= 'A' && ch <= 'Z') return ch + 0x20;
+    if (ch >= 0xC0 && ch <= 0xDE && ch != 0xD7) return ch + 0x20;
+    if (ch == 0x178) return 0xFF;  // Ÿ
+    // Latin Extended-A pairs capital and small letters side by side, the
+    // capital on an even code but between Ĺ and Ň and from Ź on.
+    const bool oddCapitals = (ch >= 0x139 && ch <= 0x148) || (ch >= 0x179 && ch <= 0x17E);
+    if (ch >= 0x100 && ch <= 0x17F && ch != 0x138 && ch != 0x149 && (ch % 2 == 1) == oddCapitals) return ch + 1;
+    if (ch >= 0x391 && ch <= 0x3AB && ch != 0x3A2) return ch + 0x20;  // Greek
+    return ch;
+}
+
+// Two names in `page`, compared without regard to case.
+bool sameLetters(std::string_view a, std::string_view b, CodePage page)
+{
+    if (a.size() != b.size()) return false;
+    const auto& table = unicodeTable(page);
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (smallLetter(table[static_cast<unsigned char>(a[i])]) != smallLetter(table[static_cast<unsigned char>(b[i])]))
+            return false;
+    return true;
+}
+
+// One character of UTF-8 from `at`; nothing when the bytes there are no
+// UTF-8 (a stray, overlong or cut sequence, a surrogate), whose first byte
+// is then taken alone.
+std::optional<char32_t> nextCharacter(std::string_view text, std::size_t& at)
+{
+    const auto b0 = static_cast<unsigned char>(text[at++]);
+    if (b0 < 0x80) return b0;
+    const std::size_t length = b0 >= 0xF8 ? 0 : b0 >= 0xF0 ? 4 : b0 >= 0xE0 ? 3 : b0 >= 0xC2 ? 2 : 0;
+    if (length == 0 || at - 1 + length > text.size()) return std::nullopt;
+    char32_t ch = b0 & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto b = static_cast<unsigned char>(text[at - 1 + k]);
+        if ((b & 0xC0) != 0x80) return std::nullopt;
+        ch = (ch << 6) | (b & 0x3F);
+    }
+    constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (ch < smallest[length] || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) return std::nullopt;
+    at += length - 1;
+    return ch;
+}
+
+// The byte that shows `ch` in a name in `page`, or -1 when none does.
+int nameByte(CodePage page, char32_t ch)
+{
+    if (ch < 0x20 || ch == 0x7F || ch == '\\') return -1;
+    int byte = unicodeToByte(page, ch);
+    if (byte < 0 && page == CodePage::cp437) {
+        // The universal edition's own fold of the Czech letters.
+        const int czech = unicodeToByte(CodePage::cp852, ch);
+        if (czech >= 0x80 && transliterate(static_cast<unsigned char>(czech)) < 0x80)
+            byte = transliterate(static_cast<unsigned char>(czech));
+    }
+    if (byte < 0 || !nameCharacter(static_cast<unsigned char>(byte), page)) return -1;
+    return byte;
+}
 
 bool entryExists(const std::string& path)
 {
@@ -18,16 +88,28 @@ bool entryExists(const std::string& path)
     return ::lstat(path.c_str(), &st) == 0;
 }
 
+// How the levels of a DOS name meet the host's: as bytes, or as names in a
+// code page.
+struct Naming {
+    bool converted = false;
+    CodePage page = CodePage::cp852;
+};
+
 // The name of `level` inside `directory` as the directory spells it.
-std::string matchLevel(const std::string& directory, const std::string& level)
+std::string matchLevel(const std::string& directory, const std::string& level, Naming naming)
 {
     const std::string prefix = directory.empty() ? std::string() : directory + "/";
-    if (level.empty() || level == "." || level == ".." || entryExists(prefix + level)) return level;
+    const std::string exact = naming.converted ? hostName(level, naming.page) : level;
+    if (level.empty() || level == "." || level == ".." || entryExists(prefix + exact)) return exact;
     DIR* dir = ::opendir(directory.empty() ? "." : directory.c_str());
-    if (dir == nullptr) return level;
-    std::string found = level;
+    if (dir == nullptr) return exact;
+    std::string found = exact;
+    std::string shown;
     while (const dirent* entry = ::readdir(dir)) {
-        if (sameIgnoringCase(entry->d_name, level)) {
+        const bool same = naming.converted
+                              ? shownName(entry->d_name, naming.page, shown) && sameLetters(shown, level, naming.page)
+                              : sameIgnoringCase(entry->d_name, level);
+        if (same) {
             found = entry->d_name;
             break;
         }
@@ -36,11 +118,8 @@ std::string matchLevel(const std::string& directory, const std::string& level)
     return found;
 }
 
-}  // namespace
-
-std::string hostPath(std::string_view name)
+std::string resolvePath(std::string_view name, Naming naming)
 {
-    std::string path;
     std::string level;
     bool absolute = !name.empty() && (name.front() == '/' || name.front() == '\\');
     std::string directory = absolute ? "/" : "";
@@ -48,7 +127,7 @@ std::string hostPath(std::string_view name)
     for (;;) {
         const std::size_t end = name.find_first_of("/\\", at);
         level.assign(name.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at));
-        const std::string matched = matchLevel(directory == "/" ? "/" : directory, level);
+        const std::string matched = matchLevel(directory == "/" ? "/" : directory, level, naming);
         if (directory.empty())
             directory = matched;
         else if (directory == "/")
@@ -58,9 +137,14 @@ std::string hostPath(std::string_view name)
         if (end == std::string_view::npos) break;
         at = end + 1;
     }
-    path = directory;
-    return path;
+    return directory;
 }
+
+}  // namespace
+
+std::string hostPath(std::string_view name) { return resolvePath(name, {}); }
+
+std::string hostPath(std::string_view name, CodePage page) { return resolvePath(name, {true, page}); }
 
 std::vector<DirEntry> listByExtension(std::string_view extension)
 {
@@ -77,6 +161,40 @@ std::vector<DirEntry> listByExtension(std::string_view extension)
     }
     ::closedir(dir);
     return entries;
+}
+
+bool nameCharacter(unsigned char byte, CodePage page)
+{
+    constexpr std::string_view forbidden = "*?\"<>|:";
+    if (byte < 0x20 || byte == 0x7F) return false;
+    if (byte < 0x80) return forbidden.find(static_cast<char>(byte)) == std::string_view::npos;
+    return isLetter(unicodeTable(page)[byte]);
+}
+
+std::string hostName(std::string_view name, CodePage page)
+{
+    std::string host;
+    for (char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80)
+            host += c;
+        else
+            appendUtf8(host, unicodeTable(page)[byte]);
+    }
+    return host;
+}
+
+bool shownName(std::string_view host, CodePage page, std::string& shown)
+{
+    shown.clear();
+    bool faithful = true;
+    for (std::size_t at = 0; at < host.size();) {
+        const std::optional<char32_t> ch = nextCharacter(host, at);
+        const int byte = ch ? nameByte(page, *ch) : -1;
+        if (byte < 0) faithful = false;
+        shown += byte < 0 ? '?' : static_cast<char>(byte);
+    }
+    return faithful;
 }
 
 int openErrorNumber(int error)

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "textfiles/codepages.h"
+
 namespace qxb::fsys {
 
 // The host path to open for the DOS name `name`: "\" becomes "/", and each
@@ -24,6 +26,34 @@ struct DirEntry {
 // (given with its dot, such as ".sav"), compared without regard to case, in
 // the order the directory yields them.
 std::vector<DirEntry> listByExtension(std::string_view extension);
+
+// Names typed by the player are bytes of the program's code page; the host
+// spells its names in UTF-8. These convert between the two.
+
+// True when `byte` may stand in a name the game creates: printable ASCII but
+// * ? " < > | :, or a letter of `page` (the Czech ones and the other
+// accented Latin and Greek letters). Control characters, the PC's glyphs,
+// frames, blocks and other signs may not. "\" and "/" count as characters
+// here; they separate directories.
+bool nameCharacter(unsigned char byte, CodePage page);
+
+// `name` as UTF-8: ASCII as itself, every byte of the upper half as the
+// character it shows in `page`.
+std::string hostName(std::string_view name, CodePage page);
+
+// The host name `host` as a program in `page` shows it. Code page 437 shows
+// a Czech letter it lacks as its base letter, as the universal edition
+// writes it ("čau" is "cau"). What is no name character of `page` there (a
+// Cyrillic letter, a byte that is no UTF-8, a frame, a control character,
+// a "\") stands as "?", which no typed name may hold, so a file is never
+// chosen by a garbled name. False when some character needed that stand-in.
+bool shownName(std::string_view host, CodePage page, std::string& shown);
+
+// As hostPath above, for a name typed in `page`: each level is converted to
+// UTF-8, the exact host name first; otherwise the first entry whose shown
+// name matches the level without regard to case, Czech letters included.
+// A level that matches nothing is kept as converted.
+std::string hostPath(std::string_view name, CodePage page);
 
 // The DOS error numbers of the run-time error report.
 namespace dosError {

@@ -25,7 +25,8 @@ constexpr std::string_view usage =
     "                 their own are the function keys); for screen readers,\n"
     "                 scripts and transcripts\n"
     "  --sound        with --plain: play the speaker's tones, in the game's time\n"
-    "  --record FILE  in the terminal: write every key pressed to FILE, as the\n"
+    "  --record FILE, --record=FILE\n"
+    "                 in the terminal: write every key pressed to FILE, as the\n"
     "                 lines --plain reads: qxb --plain < FILE plays the game again\n"
     "  --help         show this help and exit\n"
     "  --version      show the version and exit\n";
@@ -63,6 +64,11 @@ int main(int argc, char** argv)
         } else if (arg == "--record"sv) {
             if (i + 1 >= argc) refuse("--record needs the name of the file to write");
             recordFile = argv[++i];
+        } else if (arg.starts_with("--record="sv)) {
+            recordFile = argv[i] + "--record="sv.size();
+            if (*recordFile == '\0') refuse("--record needs the name of the file to write");
+        } else if (arg == "--"sv) {
+            if (i + 1 < argc) refuse("qxb takes no arguments but its options, not '" + std::string(argv[i + 1]) + "'");
         } else {
             refuse("unknown option '" + std::string(arg) + "'");
         }

@@ -1,10 +1,20 @@
 #!/usr/bin/env bash
-# Builds QXB (optimised, no sanitizers) and starts the Czech edition.
-# QXB_EDITION=us starts the universal edition instead.
+# Builds the game for playing (optimised, no sanitizers, no tests or tools)
+# and starts the Czech edition; QXB_EDITION=us starts the universal edition
+# instead. Only the chosen edition's program and data files are built.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-bash "$top/scripts/setup.sh"
+edition=${QXB_EDITION:-cs}
+case "$edition" in
+  cs | us) ;;
+  *)
+    echo "play: QXB_EDITION is cs (Czech) or us (universal), not '$edition'" >&2
+    exit 2
+    ;;
+esac
+bash "$top/scripts/setup.sh" play
 cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQXB_TESTS=OFF >/dev/null
-cmake --build "$top/build"
-cd "$top/build/dist/${QXB_EDITION:-cs}"
+echo "play: building the game ..."
+cmake --build "$top/build" --target "qxb_$edition" "qxb_data_$edition" -- --quiet
+cd "$top/build/dist/$edition"
 exec ./qxb

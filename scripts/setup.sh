@@ -1,11 +1,32 @@
 #!/usr/bin/env bash
-# Installs what building and testing QXB needs on Debian 12, when run as
-# root; otherwise names the exact apt-get line. Sourced or run by play.sh
-# and test.sh; does nothing when everything is there.
+# Installs what QXB needs on Debian 12 for one use, when run as root;
+# otherwise names the exact apt-get line. Does nothing when everything is
+# there.
+#
+#   scripts/setup.sh play      building and playing (play.sh): the compiler,
+#                              CMake, Ninja, ncursesw and PortAudio
+#   scripts/setup.sh package   play, and what cpack -G DEB needs
+#                              (dpkg-shlibdeps, file) (package.sh)
+#   scripts/setup.sh test      everything the tests need (test.sh): package,
+#                              the test frameworks, clang and its runtime for
+#                              the fuzz targets, tmux, lintian, man, unzip,
+#                              xmllint
 set -euo pipefail
 
-packages=(g++ cmake ninja-build pkg-config libncurses-dev portaudio19-dev libasound2-dev
-          libgtest-dev libgmock-dev libbenchmark-dev tmux clang libclang-rt-14-dev)
+play=(g++ cmake ninja-build pkg-config libncurses-dev portaudio19-dev libasound2-dev)
+package=("${play[@]}" dpkg-dev file)
+test=("${package[@]}" libgtest-dev libgmock-dev libbenchmark-dev tmux clang libclang-rt-14-dev
+      lintian man-db unzip libxml2-utils)
+
+case "${1:-}" in
+  play) packages=("${play[@]}") ;;
+  package) packages=("${package[@]}") ;;
+  test) packages=("${test[@]}") ;;
+  *)
+    echo "usage: scripts/setup.sh play|package|test" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -5,7 +5,7 @@
 # end-to-end tests of the real programs in tmux.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-bash "$top/scripts/setup.sh"
+bash "$top/scripts/setup.sh" test
 build="$top/build-test"
 jobs=$(nproc)
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQXB_SANITIZE=ON -DQXB_WERROR=ON >/dev/null

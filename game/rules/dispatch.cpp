@@ -99,7 +99,7 @@ void examineStep(const GameState& state, const ShortString& noun)
         answer({"  Stravenka do školní jídelny. Koupíš si za ni jedině pomyje, kterým se"_cp,
                 "  tady slavnostně říká oběd."_cp});
     } else if (carries("klic", 3)) {
-        answer({"  To jsi ještě nikdy neviděl klíč, ty jeden kulturní barbare?"_cp});
+        answer({"  Copak jsi ještě nikdy neviděl klíč? Aha, ty jsi vždycky byl ten zamčený."_cp});
     } else if (carries("sekera", 4)) {
         answer({"  Jemně nabroušená bojová sekera. Na štípání dříví je až škoda, na hlavy"_cp,
                 "  učitelů je jako stvořená."_cp});

@@ -124,11 +124,11 @@ void kabinetChemie(const GameState& state)
 {
     // world[17] = 1: the chemistry teacher leans on the pipe
     if (state.world[17] == 1)
-        writeLines({"  Oknem vidíš chemikáře, jak se v laboratoři opírá o železnou trubku,"_cp,
+        writeLines({"  Okénkem vidíš chemikáře, jak se v učebně opírá o železnou trubku,"_cp,
                     "  která vede zdí až sem do kabinetu."_cp});
     // world[17] = 2: electrocuted
     else if (state.world[17] == 2)
-        writeLines({"  Kukátkem vidíš mrtvého koně (promiň, jenom malého koníka)."_cp});
+        writeLines({"  Okénkem vidíš mrtvého koně (promiň, jenom malého koníka)."_cp});
     // world[16] = 1, whatever the teacher: the francium
     if (state.world[16] == 1) writeLines({"  Na jedné z polic leží francium."_cp});
 }
@@ -149,12 +149,12 @@ void locationEvents(GameState& state)
             writeFromFirstRow({"  Vešel jsi do samoobsluhy. Hladoví studenti odtud rozkradli všechno zboží,"_cp,
                                "  jenom na regálu zůstala láhev limonády Fanta. Tu studenti nesnášejí,"_cp,
                                "  protože ji v jednom kuse chlastá jejich tělocvikář."_cp,
-                               "  Východ je na sever."_cp});
+                               "  Východ je na severu."_cp});
     } else if (label == "Pred_hristem") {
         if (world[2] == 1)
-            writeLines({"  Mimochodem, na západ směrem k hřišti vede brána. Je zavřená a zamčená"_cp,
-                        "  na visací zámek, aby studenti nemohli utíkat z vyučování. Říkám tomu"_cp,
-                        "  můj bezpečnostní systém a jsem na něj náležitě hrdý."_cp,
+            writeLines({"  Mimochodem, ta branka v plotě je zavřená a zamčená na visací zámek, aby"_cp,
+                        "  studenti nemohli utíkat z tělocviku. Říkám tomu můj bezpečnostní systém"_cp,
+                        "  a jsem na něj náležitě hrdý."_cp,
                         "  Zkus ho překonat, jestli na to máš."_cp});
     } else if (label == "Satna_divky") {
         if (world[3] == 1)
@@ -166,14 +166,14 @@ void locationEvents(GameState& state)
         if (world[7] == 1)
             writeFromFirstRow({"  V kabinetu sedí češtinářka. Zvedla oči od knihy a upřela je na tebe."_cp,
                                "  Horečně se rozhlížíš po nějakém koberci, pod který by ses mohl schovat,"_cp,
-                               "  ale žádný tu není. Češtinářka se mile zasmála: \"Á, náš milý žáček!"_cp,
-                               "  Víš, že se na tebe moc a moc zlobím?\" Pak vytáhla zpod stolu"_cp,
-                               "  protitankovou raketu a s něžným úsměvem ji na tebe namířila."_cp,
-                               "  Dveře jsou na sever, jenže kdo ví, jestli k nim ještě dojdeš."_cp,
+                               "  ale žádný tu není. Češtinářka se sladce zasmála: \"Á, náš milý žáček!"_cp,
+                               "  Víš, že se na tebe moc a moc zlobím?\" Pak s něžným úsměvem vytáhla"_cp,
+                               "  zpod stolu protitankový raketomet a namířila ho na tebe."_cp,
+                               "  Dveře jsou na severu, jenže kdo ví, jestli k nim ještě dojdeš."_cp,
                                "  Dobře si rozmysli, co uděláš."_cp});
         else if (world[7] == 2)
             writeLines({"  Po podlaze se válí slizká hlava češtinářky. Docela by sis s ní"_cp,
-                        "  zakopal fotbal."_cp});
+                        "  zahrál fotbal."_cp});
     } else if (label == "Trida_A") {
         if (world[9] == 1)
             writeLines({"  Třída je plná studentů, kteří v zoufalství šprtají literaturu, protože"_cp,
@@ -196,7 +196,7 @@ void locationEvents(GameState& state)
             writeLines({"  Na podlaze zbyly už jen rozmazané ostatky informatikářky."_cp});
     } else if (label == "Chodba1_1") {
         if (world[13] == 1)
-            writeLines({"  Z patra pod tebou se ozval zuřivý řev a o zábradlí cinkla kotvička"_cp,
+            writeLines({"  Ze sklepa, ze dna šachty, se ozval zuřivý řev a o zábradlí cinkla kotvička"_cp,
                         "  na laně. Po něm k tobě šplhá informatikářka a výhružně mává granátem."_cp,
                         "  Nevypadá to, že by ti ho chtěla darovat k narozeninám."_cp,
                         "  Měl bys rychle něco vymyslet."_cp});

@@ -39,8 +39,8 @@ void queueRules(GameState& state, Command& command)
     // J1
     if (verb == "cekej" && state.world[4] == 1) {
         state.world[4] = 2;
-        answer({"  Chvíli jsi poctivě čekal, ale jak praví staré přísloví: ono to nezahřmí."_cp,
-                "  Jediným výsledkem je, že se ti lišejník na těle zdvojnásobil."_cp,
+        answer({"  Chvíli jsi poctivě čekal, protože trpělivost prý růže přináší. Tobě ale"_cp,
+                "  přinesla jen to, že se ti lišejník na těle zdvojnásobil."_cp,
                 "  Aspoň ses pokusil chovat čestně a sportovně, jak se na studenta sluší."_cp,
                 "  Teď už máš plné právo na jakoukoli špinavou fintu."_cp});
         awardPoints(5, state.score);
@@ -58,7 +58,7 @@ void queueRules(GameState& state, Command& command)
         state.label = gridLabel(state.position);
         answer({"  Díky letitému tréninku jsi předběhl celou frontu až k výdejnímu okénku,"_cp,
                 "  hodil jsi kuchařce stravenku a chňapl po žrádle. Dnes se podává"_cp,
-                "  specialita šéfkuchaře: pěkný kus masa, napůl ohlodaný od krys,"_cp,
+                "  specialita šéfkuchaře: pěkný kus masa, napůl ohlodaný krysami,"_cp,
                 "  jehož velikost zdvojnásobila masařka, se štědrou porcí čehosi,"_cp,
                 "  co připomíná hnijící rýži."_cp,
                 "  Cedule nad okénkem slibuje: TAKOVÉ JÍDLO JSTE JEŠTĚ NEJEDLI!"_cp,
@@ -99,7 +99,7 @@ void diningHallRules(GameState& state, Command& command)
         verb = neutralWord;
         answer({"  Pozorně sis prohlédl svou porci. Jsou na ní zřetelně vidět zvratky"_cp,
                 "  předchozích strávníků, a tak jsi k nim s chutí přidal i ty svoje."_cp,
-                "  V rohu talíře ale zahlédneš slibovaný klíč."_cp});
+                "  V rohu talíře jsi ale zahlédl klíč. Že by to bylo právě to, co hledáš?"_cp});
         state.world[5] = 2;
         if (firstLook) awardPoints(2, state.score);
         return;
@@ -112,8 +112,8 @@ void diningHallRules(GameState& state, Command& command)
         state.label = gridLabel(state.position);
         answer({"  Vzal sis klíč. Patří k počítačové učebně - na takové věci máš čich,"_cp,
                 "  a kromě toho je to na něm napsáno."_cp,
-                "  Tady už nemáš co pohledávat, a tak jsi tu břečku, které se tu říká"_cp,
-                "  jídlo, vyhodil a z jídelny jsi odešel."_cp});
+                "  Víc tu nemáš co pohledávat. Hnusnou břečku, které kuchařka říká jídlo,"_cp,
+                "  jsi vyhodil a z jídelny jsi odešel."_cp});
         awardPoints(3, state.score);
         return;
     }
@@ -175,9 +175,9 @@ void languageOfficeRules(GameState& state, Command& command)
             verb = neutralWord;
             noun = neutralWord;
             answerAndDie(state, {"  Než ses stačil pohnout, češtinářka po tobě se sladkým úsměvem vypálila"_cp,
-                                 "  protitankovou střelu. Při bližším pohledu zjišťuješ, že tě opustila"_cp,
-                                 "  hlava a kutálí se po podlaze kousek opodál. Bohužel na ni nedosáhneš,"_cp,
-                                 "  protože nemáš ruce. Takové ztráty už se nedaly přežít, a tak jsi umřel."_cp});
+                                 "  z raketometu protitankovou střelu. Při bližším pohledu zjišťuješ, že tě"_cp,
+                                 "  opustila hlava a kutálí se po podlaze kousek opodál. Bohužel na ni"_cp,
+                                 "  nedosáhneš, protože nemáš ruce. Takové ztráty už jsi nepřežil."_cp});
             return;
         }
         return;
@@ -193,7 +193,7 @@ void languageOfficeRules(GameState& state, Command& command)
     // K4
     if ((verb == "seber" || verb == "prozkoumej") && noun == "knihy" && state.world[7] != 1) {
         verb = neutralWord;
-        answerAndDie(state, {"  V policích stojí knihy o přírodě a o hlodavcích a pár knížek o trpaslících"_cp,
+        answerAndDie(state, {"  Na policích stojí knihy o přírodě a o hlodavcích a pár knížek o trpaslících"_cp,
                              "  po bývalém majiteli. Zkusil jsi vytáhnout knihu o hlodavcích a automatický"_cp,
                              "  bezpečnostní systém tě rozstřílel na kousky."_cp});
         return;
@@ -246,8 +246,8 @@ void headOfficeRules(GameState& state, Command& command)
     }
     // R4
     if (verb == "pouzij" && noun == "generator" && state.carried[10] == 1) {
-        answerAndDie(state, {"  Hodil jsi dráty od generátoru do bazénu a chtěl jsi ho zapnout, ale"_cp,
-                             "  Bestie po tobě skočila a prokousla ti krční tepnu. Tvoje krev zbarvila"_cp,
+        answerAndDie(state, {"  Hodil jsi dráty od generátoru do bazénu a chtěl jsi generátor zapnout,"_cp,
+                             "  ale Bestie po tobě skočila a prokousla ti krční tepnu. Krev zbarvila"_cp,
                              "  bazén do ruda. Jak ses zmítal, chytil ses drátů a vysoké napětí tě"_cp,
                              "  usmažilo na škvarek. Poslední, co jsi na tomhle světě slyšel, byl"_cp,
                              "  sadistický smích Bestie."_cp});
@@ -268,8 +268,8 @@ void headOfficeRules(GameState& state, Command& command)
 
 // The notice board's five lines, and three more for the first reading.
 constexpr std::string_view boardLine1 = "  Prostudoval jsi nástěnku, což před tebou ještě nikdo neudělal. Visí na"_cp;
-constexpr std::string_view boardLine2 = "  ní transparenty od patolízalských učitelů: DO TOHO, BESTIE!,"_cp;
-constexpr std::string_view boardLine3 = "  PODPORUJTE SVÉHO HLODAVCE! a SÁZKOVÁ KANCELÁŘ: BESTIE 3:1."_cp;
+constexpr std::string_view boardLine2 = "  ní transparenty patolízalských učitelů. Na jednom stojí DO TOHO, BESTIE!"_cp;
+constexpr std::string_view boardLine3 = "  Na druhém PODPORUJ SVÉHO HLODAVCE! Na třetím SÁZKOVÁ KANCELÁŘ: BESTIE 3:1."_cp;
 constexpr std::string_view boardLine4 = "  (Bestie vzhledem ke svým nesporným kvalitám shledala ten kurz"_cp;
 constexpr std::string_view boardLine5 = "  urážlivě nízkým.)"_cp;
 constexpr std::string_view boardBonus1 = "  Jsou to samé kraviny, ale když už ses na to díval, a aby se"_cp;
@@ -311,7 +311,7 @@ void classroomARules(GameState& state, Command& command)
                 "  nový život. Hlava putovala z lavice do lavice a každý si z ní uřízl"_cp,
                 "  kousek na památku, takže se ti vrátil jen nos. Ten jsi hodil do koše."_cp,
                 "  Nakonec ti třída slavnostně předala klíč od kabinetu chemie, který"_cp,
-                "  kdysi získala od jednoho učitele po úspěšném atentátu."_cp,
+                "  kdysi sebrala jednomu učiteli po úspěšném atentátu."_cp,
                 "  Pak se studenti rozběhli po škole šířit radostnou zprávu o příšerné"_cp,
                 "  smrti češtinářky a celá škola se vydala na společnou vzdělávací"_cp,
                 "  exkurzi do nedaleké hospody."_cp});
@@ -341,7 +341,7 @@ void classroomBRules(GameState& state, Command& command)
         noun = neutralWord;
         answer({"  Věděl jsi, že kdo mluví pravdu, ten dostane přes hubu, a tak ses snížil"_cp,
                 "  k odporné lži a řekl jsi, že celkem jo. Reproduktor zachrčel, že chce"_cp,
-                "  odpověď celou větou. Těžce jsi polkl a řekl: Ano, učím se rád."_cp,
+                "  odpověď celou větou. Těžce jsi polkl a řekl: \"Ano, učím se rád.\""_cp,
                 "  Dveře do chodby se neochotně odemkly a reproduktor zavrčel, ať už"_cp,
                 "  vypadneš. Pak zmlkl."_cp});
         awardPoints(5, state.score);
@@ -367,7 +367,7 @@ void girlsToiletRules(GameState& state, Command& command)
     if (verb == "seber" && noun == "walkman" && state.world[11] == 1) {
         state.carried[6] = 1;
         state.world[11] = 2;
-        answer({"  Vzal sis walkman. Jeho bývalému majiteli už stejně k ničemu nebude."_cp});
+        answer({"  Vzal sis walkman. Jeho bývalé majitelce už stejně k ničemu nebude."_cp});
         awardPoints(5, state.score);
         return;
     }
@@ -407,7 +407,7 @@ void boysToiletRules(GameState& state, Command& command)
                              "  svačily. Inspirován jejich příkladem ses na tu lahůdku vrhl taky."_cp,
                              "  Snědl jsi teprve polovinu, když ti zaskočilo moc velké sousto,"_cp,
                              "  a udávil ses vlastními zvratky."_cp,
-                             "  V tomhle místě hry si ti otrlejší dávají svačinu."_cp});
+                             "  Na tomhle místě hry si ti otrlejší dávají svačinu."_cp});
         return;
     }
 }

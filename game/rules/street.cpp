@@ -27,9 +27,9 @@ void zastavka(Command& command)
 {
     // Z1  "prozkoumej" "rad"   (the timetable)   verb = "no"   0 points
     if (command.verb == "prozkoumej" && command.noun == "rad") {
-        answer({"  Snad nevěříš jízdnímu řádu? Sem nikdy nic nejezdilo a nikdy jezdit"_cp,
-                "  nebude, tak na žádnou tramvaj nečekej. Je to sice nepříjemné, ale budeš"_cp,
-                "  muset použít vlastní nohy."_cp});
+        answer({"  Snad nevěříš jízdnímu řádu? Šaliny tu sice jezdí, ale ještě nikdy žádná"_cp,
+                "  nezastavila a nikdy nezastaví, tak na ni nečekej. Je to sice nepříjemné,"_cp,
+                "  ale budeš muset použít vlastní nohy."_cp});
         command.verb = neutralWord;
         return;
     }

@@ -93,7 +93,7 @@ void physicsCorridorRules(GameState& state, Command& command)
         state.world[15] = 2;
         verb = neutralWord;
         answer({"  Zaklepal jsi na dveře kabinetu fyziky. Chvíli bylo ticho, pak se ozvalo"_cp,
-                "  zavrčení: No jo, tak pojď dál, když to jinak nejde."_cp});
+                "  zavrčení: \"No jo, tak pojď dál, když to jinak nejde.\""_cp});
         awardPoints(5, state.score);
         return;
     }
@@ -112,15 +112,15 @@ void physicsOfficeRules(GameState& state, Command& command)
         state.world[15] = 3;
         answer({"  Vytrhl jsi z granátu pojistku a hodil ho směrem k fyzikáři."_cp,
                 "  Fyzikář se zaradoval z dárečku a z toho, jak pěkně tiká."_cp,
-                "  Tikání se však změnilo v mohutný výbuch, jehož poletující končetiny"_cp,
+                "  Tikání se však změnilo v mohutný výbuch. Fyzikářovy poletující končetiny"_cp,
                 "  z časových důvodů přeskočím."_cp});
         awardPoints(15, state.score);
         return;
     }
     // F3
     if (verb == "pouzij" && noun == "sekera" && state.world[15] == 2 && state.carried[4] == 1) {
-        answerAndDie(state, {"  Vrhl ses na fyzikáře se sekerou, ale nevyšlo to. Při pohledu na ostří"_cp,
-                             "  popadl svůj vyleštěný plamenomet a upekl si tě k obědu."_cp});
+        answerAndDie(state, {"  Se sekerou v ruce ses vrhl na fyzikáře, ale nevyšlo to. Jakmile uviděl"_cp,
+                             "  ostří, popadl svůj vyleštěný plamenomet a upekl si tě k obědu."_cp});
         return;
     }
     // F4: the only way out that the teacher watches.

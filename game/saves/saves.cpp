@@ -8,12 +8,18 @@
 // - a file to load is read into a staging copy and checked; the running
 //   game is touched only when the record describes a place of this game, so
 //   a short, unreadable or foreign file changes nothing;
-// - a read-only save can be loaded (the DOS game took it for missing).
+// - a read-only save can be loaded (the DOS game took it for missing);
+// - a name is typed in the edition's code page and the host spells its
+//   files in UTF-8: names are converted both ways, Czech letters included,
+//   and a host name the code page cannot show is listed with "?" standing
+//   in for what it cannot show.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -66,6 +72,16 @@ constexpr int listColumnStep = 15;
 constexpr int listFirstRow = 7;
 constexpr int listRowsPerColumn = 6;
 constexpr std::size_t listSlots = 30;
+// A name takes its slot up to the blank before the next column; the last
+// column ends inside the frame. A longer name is cut and ends in the mark.
+constexpr int listLastColumn = 75;
+constexpr char cutMark = cpChar<"»">();
+static_assert(cp437ToUnicode[static_cast<unsigned char>(cutMark)] == 0xBB, "the same mark in both code pages");
+// Below the listing: how many files did not fit.
+constexpr int listOverflowRow = 13;
+
+// The names are typed in the edition's code page.
+constexpr CodePage namePage = universalEdition ? CodePage::cp437 : CodePage::cp852;
 
 constexpr std::size_t nameLength = 126;
 constexpr std::string_view saveExtension = "sav";
@@ -88,6 +104,9 @@ enum class Trouble {
     diskFull,
     isDirectory,
     badName,
+    badCharacter,  // a frame, a glyph or a control character in the name
+    standIn,       // a "?", which stands in the listing for what cannot be shown
+    nameTooLong,
     inputOutput,
     tooShort,
     recordFloor,
@@ -119,8 +138,9 @@ Outcome fromError(int error)
         return {Trouble::diskFull, error};
     case EISDIR:
         return {Trouble::isDirectory, error};
-    case EINVAL:
     case ENAMETOOLONG:
+        return {Trouble::nameTooLong, error};
+    case EINVAL:
     case ELOOP:
     case EILSEQ:
         return {Trouble::badName, error};
@@ -149,6 +169,12 @@ ShortString reasonText(const Outcome& outcome)
         return "Tohle jméno patří adresáři, ne souboru, ty popleto."_cp;
     case Trouble::badName:
         return "Tohle není pořádné jméno souboru, ty analfabete."_cp;
+    case Trouble::badCharacter:
+        return "Rámečky a jiné klikyháky do jména souboru nepatří, ty malíři."_cp;
+    case Trouble::standIn:
+        return "Otazník do jména nepatří, ve výpisu jen zastupuje cizí písmeno."_cp;
+    case Trouble::nameTooLong:
+        return "Tohle jméno je dlouhé jak týden před výplatou, zkrať ho."_cp;
     case Trouble::inputOutput:
         return "Disk chrčí a nechce spolupracovat (chyba vstupu a výstupu)."_cp;
     case Trouble::tooShort:
@@ -212,16 +238,27 @@ ShortString askName(int row)
 }
 
 
-// A DOS file name holds no control characters, none of * ? " < > | : and
-// nothing outside plain ASCII (the host would get code page bytes).
-bool plainName(std::string_view name)
+// Whether a save may be written under `name`: letters of the code page, no
+// control characters or glyphs, none of * ? " < > | :, and no level longer
+// than the host takes. The dialog takes 126 characters of the code page;
+// the host counts the bytes of each level in UTF-8, where a Czech letter
+// takes two, so that is the limit that is checked.
+Outcome checkName(std::string_view name)
 {
-    constexpr std::string_view forbidden = "*?\"<>|:";
     for (char c : name) {
         const auto b = static_cast<unsigned char>(c);
-        if (b < 0x20 || b >= 0x7F || forbidden.find(c) != std::string_view::npos) return false;
+        if (c == '?') return {Trouble::standIn, EINVAL};
+        if (fsys::nameCharacter(b, namePage)) continue;
+        return {b < 0x80 && b >= 0x20 && b != 0x7F ? Trouble::badName : Trouble::badCharacter, EINVAL};
     }
-    return true;
+    for (std::size_t at = 0; at <= name.size();) {
+        std::size_t end = name.find_first_of("/\\", at);
+        if (end == std::string_view::npos) end = name.size();
+        if (fsys::hostName(name.substr(at, end - at), namePage).size() > NAME_MAX)
+            return {Trouble::nameTooLong, ENAMETOOLONG};
+        at = end + 1;
+    }
+    return {};
 }
 
 // A NUL-ended copy of a host path, or false when it does not fit.
@@ -333,7 +370,7 @@ Outcome writeRecordFile(const char* path, mode_t mode, const saves::RecordBytes&
 Outcome writeSave(const ShortString& name, const TargetInfo& target, const char* path,
                   const saves::RecordBytes& record)
 {
-    if (!plainName(name)) return {Trouble::badName, EINVAL};
+    if (const Outcome check = checkName(name); check.trouble != Trouble::none) return check;
     switch (target.kind) {
     case Target::absent:
         return writeRecordFile(path, newFileMode(), record);
@@ -404,8 +441,10 @@ Trouble troubleOf(saves::RecordFault fault)
 // touched here.
 Outcome stageSave(const ShortString& name, saves::SavedGame& game)
 {
+    // No file is ever found under a stand-in of the listing.
+    if (name.view().find('?') != std::string_view::npos) return {Trouble::standIn, EINVAL};
     char path[pathCapacity];
-    if (!copyPath(fsys::hostPath(name), path)) return {Trouble::badName, ENAMETOOLONG};
+    if (!copyPath(fsys::hostPath(name, namePage), path)) return {Trouble::nameTooLong, ENAMETOOLONG};
     saves::RecordBytes record{};
     const Outcome read = readRecordFile(path, record);
     if (read.trouble != Trouble::none) return read;
@@ -413,20 +452,50 @@ Outcome stageSave(const ShortString& name, saves::SavedGame& game)
     return {troubleOf(saves::checkSavedGame(game)), 0};
 }
 
+// The line under the listing when more files exist than it has slots.
+void reportUnlisted(std::size_t unlisted)
+{
+    char number[24];
+    std::snprintf(number, sizeof number, "%zu", unlisted);
+    ShortString text;
+    if (unlisted == 1) {
+        text = "Jeden soubor se nevešel, ty křečku; nahraješ ho po jménu."_cp;
+    } else {
+        text = unlisted <= 4 ? "Další "_cp : "Dalších "_cp;
+        text.append(number);
+        text.append(unlisted <= 4 ? " soubory se nevešly, ty křečku; nahraješ je po jménu."_cp
+                                  : " souborů se nevešlo, ty křečku; nahraješ je po jménu."_cp);
+    }
+    console::setTextColour(headingColour);
+    console::gotoXY(promptColumn, listOverflowRow);
+    console::write(text.view().substr(0, static_cast<std::size_t>(listLastColumn - promptColumn + 1)));
+}
+
 // The listing of the save files in the current directory.
 void listSaveFiles()
 {
     const std::vector<fsys::DirEntry> entries = fsys::listByExtension(".sav");
-    for (std::size_t i = 0; i < entries.size() && i < listSlots; ++i) {
+    std::size_t unlisted = 0;
+    std::string shown;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
         if (entries[i].isDirectory) continue;  // its slot stays blank
+        if (i >= listSlots) {
+            ++unlisted;
+            continue;
+        }
         const int column = listFirstColumn + listColumnStep * static_cast<int>(i / listRowsPerColumn);
         const int row = listFirstRow + static_cast<int>(i % listRowsPerColumn);
-        // A long name is cut at the screen's edge rather than wrapped.
-        const std::size_t room = static_cast<std::size_t>(console::screenColumns - column + 1);
-        const std::string_view name = entries[i].name;
+        const int end = std::min(column + listColumnStep - 2, listLastColumn);
+        const auto room = static_cast<std::size_t>(end - column + 1);
+        (void)fsys::shownName(entries[i].name, namePage, shown);
+        if (shown.size() > room) {
+            shown.resize(room - 1);
+            shown += cutMark;
+        }
         console::gotoXY(column, row);
-        console::write(name.substr(0, room));
+        console::write(shown);
     }
+    if (unlisted > 0) reportUnlisted(unlisted);
 }
 
 }  // namespace
@@ -455,12 +524,12 @@ void saveGame(GameState& state, ShortString label)
     TargetInfo target;
     bool pathFits = true;
     if (!name.empty()) {
-        pathFits = copyPath(fsys::hostPath(name), path);
+        pathFits = copyPath(fsys::hostPath(name, namePage), path);
         if (pathFits) target = examineTarget(path);
     }
 
     char answer = 'Y';
-    if (!name.empty() && target.kind == Target::writableFile && plainName(name)) {
+    if (!name.empty() && target.kind == Target::writableFile && checkName(name).trouble == Trouble::none) {
         console::setTextColour(questionColour);
         console::gotoXY(promptColumn, saveQuestionRow);
         console::write("File ");
@@ -472,11 +541,14 @@ void saveGame(GameState& state, ShortString label)
         console::setTextColour(promptColour);
     }
 
+    // Mended: the DOS game overwrote on any key but N, Escape too; Escape is
+    // the key a player presses to back out, and it destroyed the earlier save.
+    const bool refused = answer == 'N' || answer == console::key::escape;
     console::gotoXY(messageColumn, saveMessageRow);
-    if (!name.empty() && answer != 'N') {
+    if (!name.empty() && !refused) {
         const Outcome outcome =
             pathFits ? writeSave(name, target, path, saves::encodeRecord(saves::savedGameOf(state, label)))
-                     : Outcome{Trouble::badName, ENAMETOOLONG};
+                     : Outcome{Trouble::nameTooLong, ENAMETOOLONG};
         if (outcome.trouble == Trouble::none)
             console::write(successText);
         else

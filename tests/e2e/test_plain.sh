@@ -73,7 +73,7 @@ done
 [[ $out == Usage:\ qxb* ]] || e2e_fail "--help does not begin with the usage line: $out"
 e2e_assert_eq "qxb 1.0 (Czech edition)" "$("$cs/qxb" --version)" "--version of the Czech edition"
 e2e_assert_eq "qxb 1.0 (universal edition)" "$("$us/qxb" --version)" "--version of the universal edition"
-for bad in "--bogus" "--record" "--sound" "--plain --record x"; do
+for bad in "--bogus" "--record" "--record=" "--sound" "--plain --record x" "-- x"; do
     # shellcheck disable=SC2086
     (cd "$cs" && ./qxb $bad </dev/null >"$E2E_TMP/bad.out" 2>"$E2E_TMP/bad.err")
     e2e_assert_eq 1 "$?" "exit code of qxb $bad"

@@ -94,7 +94,7 @@ e2e_send_keys F10
 e2e_expect_exit 0 15
 
 e2e_log "an unwritable record file is refused before the screen is taken"
-e2e_start "$dir" ./qxb --record "$E2E_TMP/no/such/dir/record.txt"
+e2e_start "$dir" ./qxb --record="$E2E_TMP/no/such/dir/record.txt"
 e2e_expect_exit 1 15
 e2e_assert_contains "qxb: cannot write the record" "the refusal"
 e2e_expect_cooked

@@ -1,6 +1,7 @@
 // The two editions, text by text: every text the game's sources hand to the
 // code page conversion (listed by qxb_textscan at build time) is compiled
-// here in both editions and compared byte for byte.
+// here in both editions and compared byte for byte. The same list, with the
+// readable sources of the data files, is read once more for punctuation.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -85,6 +86,60 @@ TEST(Editions, KnownTextsOfBothEditions)
     EXPECT_EQ((qxb::cptext::editionText<"Proces byl úspěšně ukončen", true>()), "Proces byl \xa3spesne ukoncen");
     EXPECT_EQ((qxb::cptext::editionText<"Název souboru: ", true>()),
               (qxb::cptext::editionText<"Název souboru: ", false>()));
+}
+
+// --- Punctuation of the game's prose ---------------------------------------
+
+// The first two marks of a text that stand where one belongs, or nothing:
+// a full stop or comma right after "!" or "?" ("Help!". "BESTIE!,"), any
+// mark after a comma, "!" or "?" after a full stop. Closing quotes between
+// the two do not part them. An ellipsis, "?!" and the comma after an
+// abbreviation ("O.K.,") are ordinary Czech.
+std::string doubledMark(std::string_view text)
+{
+    std::string bare;
+    for (char c : text)
+        if (c != '"') bare += c;
+    for (std::size_t i = 0; i + 1 < bare.size(); ++i) {
+        const char first = bare[i];
+        const char second = bare[i + 1];
+        const bool doubled = ((first == '!' || first == '?') && (second == '.' || second == ',')) ||
+                             (first == ',' && std::string_view(".,!?").find(second) != std::string_view::npos) ||
+                             (first == '.' && (second == '!' || second == '?'));
+        if (doubled) return bare.substr(i, 2);
+    }
+    return {};
+}
+
+TEST(Punctuation, TheCheckFindsDoubledMarksAndLetCzechPunctuationBe)
+{
+    const std::vector<std::pair<std::string_view, bool>> cases = {
+        {"křičí \"Help!\". Mohl by ses", true},
+        {"DO TOHO, BESTIE!, PODPORUJTE", true},
+        {"Co chceš?, řekl", true},
+        {"konec,. a dál", true},
+        {"Tak.! Dost", true},
+        {"křičí \"Help!\" Mohl by ses", false},
+        {"O.K., ale musíš", false},
+        {"on chce...", false},
+        {"Ty máš klíč?!? Vzdej to", false},
+        {"(to jsem sadista, co?).", false},
+    };
+    for (const auto& [text, doubled] : cases) EXPECT_EQ(doubledMark(text).empty(), !doubled) << text;
+}
+
+TEST(Punctuation, NoTextOfTheGameAndNoDataFileDoublesAMark)
+{
+    for (const EditionRow& row : gameTexts)
+        EXPECT_EQ(doubledMark(row.czech), "") << row.source;
+    for (std::string_view name : {"story", "lokace10", "lokace0", "lokace1", "lokace2", "lokace3"}) {
+        const auto path = std::filesystem::path(QXB_SOURCE_DIR) / "data" / (std::string(name) + ".txt");
+        std::ifstream in(path, std::ios::binary);
+        ASSERT_TRUE(in) << path;
+        std::string line;
+        for (int number = 1; std::getline(in, line); ++number)
+            EXPECT_EQ(doubledMark(line), "") << path.filename().string() << ':' << number << ": " << line;
+    }
 }
 
 // --- The scanner on a small tree of its own --------------------------------

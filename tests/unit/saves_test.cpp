@@ -135,6 +135,32 @@ Persistent persistentOf(const GameState& s)
             std::string(s.shownLabel.view())};
 }
 
+// Where the load dialog lists entry `i`, and how many cells its name may take.
+struct Slot {
+    int column;
+    int row;
+    int room;
+};
+
+Slot slotOf(std::size_t i)
+{
+    const int column = 12 + 15 * static_cast<int>(i / 6);
+    return {column, 7 + static_cast<int>(i % 6), column == 72 ? 4 : 14};
+}
+
+// A UTF-8 name as a slot of `room` cells shows it: cut, ending in "»".
+std::string fitted(const std::string& name, int room)
+{
+    if (cellsOf(name) <= room) return name;
+    std::string cut;
+    int cells = 0;
+    for (char c : name) {
+        if ((c & 0xC0) != 0x80 && ++cells == room) break;
+        cut += c;
+    }
+    return cut + "»";
+}
+
 // Each test runs in a fresh directory of its own, so saves never litter
 // the tree, on a fresh virtual console.
 class SavesTest : public ::testing::Test {
@@ -263,7 +289,9 @@ TEST_F(SavesTest, SavedGameLoadsBackAsItWas)
     EXPECT_EQ(persistentOf(other), expected);
 }
 
-TEST_F(SavesTest, OnlyNRefusesToOverwrite)
+// Any key but N overwrites, as in the DOS game; Escape backs out (there it
+// overwrote).
+TEST_F(SavesTest, OnlyNAndEscapeRefuseToOverwrite)
 {
     struct Case {
         std::string keys;
@@ -271,8 +299,8 @@ TEST_F(SavesTest, OnlyNRefusesToOverwrite)
         bool overwrites;
     };
     const Case cases[] = {
-        {"n", 'N', false}, {"N", 'N', false}, {"y", 'Y', true},       {"j", 'J', true},
-        {"\r", '\r', true}, {"\x1b", '\x1b', true}, {std::string("\0\x51", 2), '\0', true},  // Page Down
+        {"n", 'N', false},   {"N", 'N', false}, {"\x1b", '\x1b', false}, {"y", 'Y', true}, {"j", 'J', true},
+        {"\r", '\r', true}, {" ", ' ', true},   {std::string("\0\x51", 2), '\0', true},  // Page Down
     };
     for (const Case& c : cases) {
         vcon::reset();
@@ -437,17 +465,85 @@ TEST_F(SavesTest, ListingShowsSaveFilesInDirectoryOrder)
             EXPECT_EQ(screen.find(name), std::string::npos) << name << " is past the 30th slot";
             continue;
         }
-        const int column = 12 + 15 * static_cast<int>(i / 6);
-        const int row = 7 + static_cast<int>(i % 6);
-        const std::string shown = vcon::regionText(column, row, std::min<int>(name.size(), 81 - column));
+        const Slot slot = slotOf(i);
+        const std::string shown = vcon::regionText(slot.column, slot.row, slot.room);
         if (entries[i].isDirectory)
             EXPECT_EQ(shown, "") << "slot " << i << " of the directory stays blank";
         else
-            EXPECT_EQ(shown, name.substr(0, 81 - column)) << "slot " << i;
+            EXPECT_EQ(shown, fitted(name, slot.room)) << "slot " << i;
     }
     EXPECT_EQ(screen.find("x.txt"), std::string::npos);
     EXPECT_EQ(screen.find("savsav"), std::string::npos);
     EXPECT_EQ(vcon::cell(12, 7).foreground, 3);
+}
+
+// Names of every length: each keeps to its slot, a blank column before the
+// next one and the frame stay, and a cut name ends in "»".
+TEST_F(SavesTest, ListingCutsLongNamesAtTheirSlots)
+{
+    const std::size_t lengths[] = {7, 14, 15, 126 + 4};
+    for (int i = 0; i < 30; ++i) {
+        const std::string stem = static_cast<char>('a' + i % 26) + std::to_string(i);
+        const std::size_t length = lengths[i % 4];
+        writeBytes(stem + std::string(length - stem.size() - 4, 'x') + ".sav", "x");
+    }
+    const std::vector<fsys::DirEntry> entries = fsys::listByExtension(".sav");
+    ASSERT_EQ(entries.size(), 30u);
+    GameState state = gameOnSecondFloor();
+    load(state, "");
+
+    int cut = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const Slot slot = slotOf(i);
+        const std::string expected = fitted(entries[i].name, slot.room);
+        EXPECT_EQ(vcon::regionText(slot.column, slot.row, slot.room), expected) << "slot " << i;
+        if (expected != entries[i].name) ++cut;
+        // The cell behind the slot: the blank before the next column, or the frame.
+        EXPECT_EQ(vcon::regionText(slot.column + slot.room, slot.row, 1), slot.column == 72 ? "║" : "") << i;
+    }
+    EXPECT_GE(cut, 15) << "the long names, and all of the fifth column";
+    EXPECT_EQ(vcon::regionText(5, 13, 71), "") << "30 files fit";
+}
+
+// Past the thirtieth slot a line says how many files did not fit; they
+// still load by name.
+TEST_F(SavesTest, ListingSaysHowManyFilesDidNotFit)
+{
+    if (!gridKnown()) GTEST_SKIP() << "the world's grid is not there yet";
+    struct Case {
+        int files;
+        bool directory;
+        std::string line;  // with N for the number
+    };
+    const Case cases[] = {
+        {30, false, ""},
+        {31, false, "Jeden soubor se nevešel, ty křečku; nahraješ ho po jménu."},
+        {33, false, "Další N soubory se nevešly, ty křečku; nahraješ je po jménu."},
+        {41, true, "Dalších N souborů se nevešlo, ty křečku; nahraješ je po jménu."},
+    };
+    for (const Case& c : cases) {
+        const test::ScratchDirectory scratch;
+        vcon::reset();
+        console::start(CodePage::cp852);
+        for (int i = 0; i < c.files; ++i) writeBytes("hra" + std::to_string(i) + ".sav", handMadeRecord());
+        if (c.directory) fs::create_directory("adresar.sav");  // takes a slot, is not counted
+        const std::vector<fsys::DirEntry> entries = fsys::listByExtension(".sav");
+        std::size_t unlisted = 0;
+        std::string firstUnlisted;
+        for (std::size_t i = 30; i < entries.size(); ++i)
+            if (!entries[i].isDirectory && unlisted++ == 0) firstUnlisted = entries[i].name;
+
+        GameState state = gameOnSecondFloor();
+        const std::string typed = firstUnlisted.empty() ? "" : firstUnlisted.substr(0, firstUnlisted.size() - 4);
+        load(state, typed);
+        std::string line = c.line;
+        if (const auto n = line.find('N'); n != std::string::npos) line.replace(n, 1, std::to_string(unlisted));
+        EXPECT_EQ(vcon::regionText(10, 13, 66), line) << c.files;
+        if (!typed.empty()) {
+            EXPECT_EQ(vcon::screenText().find(typed + ".sav"), std::string::npos) << typed << " is not listed";
+            EXPECT_EQ(shownAt(25, 18, successText), successText) << typed << " loads all the same";
+        }
+    }
 }
 
 TEST_F(SavesTest, EmptyDirectoryGivesAnEmptyListing)
@@ -485,7 +581,11 @@ TEST_F(SavesTest, FailedSavesSayWhyAndTheGameGoesOn)
         {"read-only file", "stara", "Ten soubor je jen pro čtení, přepsat ho nesmíš."},
         {"directory no one may write", "/sys/hra", "Přístup odepřen: sem ti sahat nedovolí, ty pako."},
         {"star in the name", "h*a", "Tohle není pořádné jméno souboru, ty analfabete."},
-        {"letter outside ASCII", std::string("hr\xA0\x87", 4), "Tohle není pořádné jméno souboru, ty analfabete."},
+        {"frame in the name", std::string("hr\xC9\xCD"), "Rámečky a jiné klikyháky do jména souboru nepatří, ty malíři."},
+        {"glyph in the name", "h\x01" "a", "Rámečky a jiné klikyháky do jména souboru nepatří, ty malíři."},
+        {"tab in the name", "h\ta", "Rámečky a jiné klikyháky do jména souboru nepatří, ty malíři."},
+        {"soft hyphen", "h\xF0" "a", "Rámečky a jiné klikyháky do jména souboru nepatří, ty malíři."},
+        {"stand-in of the listing", "??????", "Otazník do jména nepatří, ve výpisu jen zastupuje cizí písmeno."},
     };
     for (const FailedSave& c : cases) {
         vcon::reset();
@@ -499,6 +599,100 @@ TEST_F(SavesTest, FailedSavesSayWhyAndTheGameGoesOn)
     }
     EXPECT_EQ(fileBytes("stara.sav"), "earlier");
     EXPECT_EQ(entriesOf("."), (std::set<std::string>{"hra.sav", "stara.sav"}));
+}
+
+// A name with Czech letters is saved under its UTF-8 spelling and found
+// again from the letters typed, in either case; the listing shows it.
+TEST_F(SavesTest, CzechNamesSaveAndLoadUnderTheirUtf8Names)
+{
+    if (!gridKnown()) GTEST_SKIP() << "the world's grid is not there yet";
+    GameState saved = gameOnSecondFloor();
+    save(saved, "záloha"_cp);
+    EXPECT_EQ(shownAt(25, 15, successText), successText);
+    EXPECT_EQ(entriesOf("."), std::set<std::string>{"záloha.sav"});
+    EXPECT_EQ(fileBytes("záloha.sav").size(), 547u);
+    writeBytes("čau.sav", handMadeRecord());  // made outside the game
+
+    const std::pair<std::string_view, std::string_view> loads[] = {
+        {"záloha"_cp, "Chodba2_3"}, {"ZÁLOHA"_cp, "Chodba2_3"}, {"čau"_cp, "Hriste"}, {"ČAU.sav"_cp, "Hriste"}};
+    for (const auto& [typed, label] : loads) {
+        vcon::reset();
+        console::start(CodePage::cp852);
+        GameState state;
+        state.label = "Zastavka";
+        load(state, typed);
+        EXPECT_EQ(shownAt(25, 18, successText), successText) << vcon::utf8(typed);
+        EXPECT_EQ(state.label, label) << vcon::utf8(typed);
+        std::set<std::string> listed;
+        for (int row = 7; row <= 8; ++row) listed.insert(vcon::regionText(12, row, 14));
+        EXPECT_EQ(listed, (std::set<std::string>{"záloha.sav", "čau.sav"}));
+    }
+
+    // The same name in capitals is the same file: asked about, replaced.
+    vcon::reset();
+    console::start(CodePage::cp852);
+    saved = gameOnSecondFloor();
+    save(saved, "ČAU"_cp, "a");
+    EXPECT_EQ(vcon::regionText(10, 10, 27), "File ČAU.sav already exist.");
+    EXPECT_EQ(shownAt(25, 15, successText), successText);
+    EXPECT_EQ(entriesOf("."), (std::set<std::string>{"záloha.sav", "čau.sav"}));
+    EXPECT_EQ(fileBytes("čau.sav"), fileBytes("záloha.sav"));
+}
+
+// What the host may hold but the code page cannot show is listed as "?",
+// and a "?" typed finds nothing and writes nothing.
+TEST_F(SavesTest, HostNamesTheCodePageCannotShowAreListedWithStandIns)
+{
+    for (const char* name : {"привет.sav", "\xFF\xFE.sav", "╔═╗.sav", "a\\b.sav", "tab\t.sav", "ŕ.sav"})
+        writeBytes(name, handMadeRecord());
+    const std::set<std::string> before = entriesOf(".");
+    GameState state = gameOnSecondFloor();
+    const Persistent unchanged = persistentOf(state);
+    load(state, "");
+    std::set<std::string> listed;
+    for (int row = 7; row <= 12; ++row) listed.insert(vcon::regionText(12, row, 14));
+    EXPECT_EQ(listed, (std::set<std::string>{"??????.sav", "??.sav", "???.sav", "a?b.sav", "tab?.sav", "ŕ.sav"}));
+
+    const std::string reason = "Otazník do jména nepatří, ve výpisu jen zastupuje cizí písmeno.";
+    for (std::string_view typed : {"??????", "??", "a?b"}) {
+        vcon::reset();
+        console::start(CodePage::cp852);
+        load(state, typed);
+        EXPECT_EQ(shownAt(25, 18, loadFailed), loadFailed) << typed;
+        EXPECT_EQ(shownAt(10, 20, reason), reason) << typed;
+        EXPECT_EQ(persistentOf(state), unchanged) << typed;
+        vcon::reset();
+        console::start(CodePage::cp852);
+        save(state, typed);
+        expectFailedSave({"stand-in", std::string(typed), reason});
+    }
+    EXPECT_EQ(entriesOf("."), before);
+}
+
+// The dialog takes 126 characters; the host takes 255 bytes a name, and a
+// Czech letter is two of them.
+TEST_F(SavesTest, NameLengthCountsTheHostsBytes)
+{
+    const std::pair<std::string, bool> cases[] = {
+        {std::string(126, 'x'), true},                     // 130 bytes with ".sav"
+        {std::string(125, '\x9F'), true},                  // 254 bytes
+        {std::string(125, '\x9F') + "x", true},            // 255 bytes, the most there is
+        {std::string(126, '\x9F'), false},                 // 256 bytes
+        {"adr\\" + std::string(125, '\xA7'), true},       // the limit holds for each level
+    };
+    fs::create_directory("adr");
+    for (const auto& [typed, fits] : cases) {
+        vcon::reset();
+        console::start(CodePage::cp852);
+        GameState state = gameOnSecondFloor();
+        save(state, typed);
+        if (fits)
+            EXPECT_EQ(shownAt(25, 15, successText), successText) << typed.size();
+        else
+            expectFailedSave({"too long", typed, "Tohle jméno je dlouhé jak týden před výplatou, zkrať ho."});
+    }
+    EXPECT_EQ(entriesOf(".").size(), 4u) << "three saves and the directory";
+    EXPECT_EQ(entriesOf("adr").size(), 1u);
 }
 
 TEST_F(SavesTest, FileTooLargeForTheDiskKeepsTheEarlierSave)

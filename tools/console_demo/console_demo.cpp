@@ -145,7 +145,8 @@ void drawTextPage()
     con::clearScreen();
     for (int row = 1; row <= con::screenRows - 1; ++row) {
         con::write(shown<"  Tohle je stránka jen s textem, jako když se ukazuje popis místa; řádek">());
-        con::write(" " + std::to_string(row));
+        con::write(" ");  // not " " + std::to_string: GCC 12 at -O2 warns of an overlap there (-Wrestrict)
+        con::write(std::to_string(row));
         con::lineEnd();
     }
 }
@@ -193,7 +194,8 @@ int main(int argc, char** argv)
         unsigned char code = 0;
         if (k == con::key::extended) {
             code = con::readKey();
-            codes += " " + std::to_string(code);
+            codes += ' ';  // piece by piece, as in drawTextPage
+            codes += std::to_string(code);
         }
         lastKey = codes;
         if (k != 'r') ++keyCount;

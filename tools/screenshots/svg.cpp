@@ -4,6 +4,7 @@
 // picture keeps the grid whatever monospace font the viewer has.
 #include "tools/screenshots/svg.h"
 
+#include <algorithm>
 #include <array>
 
 namespace qxb::screenshots {
@@ -46,11 +47,13 @@ std::string number(int n) { return std::to_string(n); }
 // of equal colour, one <text> per character, each at its own cell. Viewers
 // that lay out a run of text by the font's own advance would let a frame
 // drift off the grid; a text of one character cannot.
-void appendTextRuns(std::string& out, CellAt cellAt, CodePage page, int row, bool blinking)
+void appendTextRuns(std::string& out, CellAt cellAt, CodePage page, const CellRegion& region, int row,
+                    bool blinking)
 {
-    const std::string y = number((row - 1) * cellHeight + baseline);
-    int column = 1;
-    while (column <= ScreenModel::columns) {
+    const std::string y = number((row - region.firstRow) * cellHeight + baseline);
+    const int lastColumn = region.firstColumn + region.columns - 1;
+    int column = region.firstColumn;
+    while (column <= lastColumn) {
         const Cell& first = cellAt(column, row);
         if (first.blink != blinking || blank(first.ch, page)) {
             ++column;
@@ -59,14 +62,14 @@ void appendTextRuns(std::string& out, CellAt cellAt, CodePage page, int row, boo
         out += "<g fill=\"";
         out += palette[first.foreground & 0x0F];
         out += "\">";
-        while (column <= ScreenModel::columns) {
+        while (column <= lastColumn) {
             const Cell& c = cellAt(column, row);
             if (blank(c.ch, page)) {  // a blank has no colour of its own to show
                 ++column;
                 continue;
             }
             if (c.blink != blinking || c.foreground != first.foreground) break;
-            out += "<text x=\"" + number((column - 1) * cellWidth) + "\" y=\"" + y + "\">" +
+            out += "<text x=\"" + number((column - region.firstColumn) * cellWidth) + "\" y=\"" + y + "\">" +
                    xmlEscape(glyphUtf8(c.ch, page)) + "</text>";
             ++column;
         }
@@ -99,10 +102,16 @@ std::string glyphUtf8(unsigned char byte, CodePage page)
     return out;
 }
 
-std::string screenSvg(CellAt cellAt, CodePage page, std::string_view title, SvgCursor cursor)
+std::string screenSvg(CellAt cellAt, CodePage page, std::string_view title, SvgCursor cursor, CellRegion region)
 {
-    const int width = ScreenModel::columns * cellWidth;
-    const int height = ScreenModel::rows * cellHeight;
+    region.firstColumn = std::clamp(region.firstColumn, 1, ScreenModel::columns);
+    region.firstRow = std::clamp(region.firstRow, 1, ScreenModel::rows);
+    region.columns = std::clamp(region.columns, 1, ScreenModel::columns - region.firstColumn + 1);
+    region.rows = std::clamp(region.rows, 1, ScreenModel::rows - region.firstRow + 1);
+    const int lastColumn = region.firstColumn + region.columns - 1;
+    const int lastRow = region.firstRow + region.rows - 1;
+    const int width = region.columns * cellWidth;
+    const int height = region.rows * cellHeight;
     std::string out;
     out += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + number(width) + "\" height=\"" + number(height) +
            "\" viewBox=\"0 0 " + number(width) + ' ' + number(height) + "\">\n";
@@ -112,16 +121,17 @@ std::string screenSvg(CellAt cellAt, CodePage page, std::string_view title, SvgC
     out += "<g shape-rendering=\"crispEdges\">\n";
     out += "<rect width=\"" + number(width) + "\" height=\"" + number(height) + "\" fill=\"" +
            std::string(palette[0]) + "\"/>\n";
-    for (int row = 1; row <= ScreenModel::rows; ++row) {
-        int column = 1;
-        while (column <= ScreenModel::columns) {
+    for (int row = region.firstRow; row <= lastRow; ++row) {
+        int column = region.firstColumn;
+        while (column <= lastColumn) {
             const int colour = cellAt(column, row).background & 0x07;
             const int start = column;
-            while (column <= ScreenModel::columns && (cellAt(column, row).background & 0x07) == colour) ++column;
+            while (column <= lastColumn && (cellAt(column, row).background & 0x07) == colour) ++column;
             if (colour == 0) continue;
-            out += "<rect x=\"" + number((start - 1) * cellWidth) + "\" y=\"" + number((row - 1) * cellHeight) +
-                   "\" width=\"" + number((column - start) * cellWidth) + "\" height=\"" + number(cellHeight) +
-                   "\" fill=\"" + std::string(palette[static_cast<std::size_t>(colour)]) + "\"/>\n";
+            out += "<rect x=\"" + number((start - region.firstColumn) * cellWidth) + "\" y=\"" +
+                   number((row - region.firstRow) * cellHeight) + "\" width=\"" +
+                   number((column - start) * cellWidth) + "\" height=\"" + number(cellHeight) + "\" fill=\"" +
+                   std::string(palette[static_cast<std::size_t>(colour)]) + "\"/>\n";
         }
     }
     out += "</g>\n";
@@ -130,9 +140,9 @@ std::string screenSvg(CellAt cellAt, CodePage page, std::string_view title, SvgC
     // blinks as a whole.
     out += "<g font-family=\"'DejaVu Sans Mono', Consolas, 'Liberation Mono', 'Courier New', monospace\" "
            "font-size=\"" + number(fontSize) + "\">\n";
-    for (int row = 1; row <= ScreenModel::rows; ++row) appendTextRuns(out, cellAt, page, row, false);
+    for (int row = region.firstRow; row <= lastRow; ++row) appendTextRuns(out, cellAt, page, region, row, false);
     std::string blinking;
-    for (int row = 1; row <= ScreenModel::rows; ++row) appendTextRuns(blinking, cellAt, page, row, true);
+    for (int row = region.firstRow; row <= lastRow; ++row) appendTextRuns(blinking, cellAt, page, region, row, true);
     if (!blinking.empty()) {
         out += "<g>\n<animate attributeName=\"visibility\" values=\"visible;hidden\" calcMode=\"discrete\" dur=\"";
         out += std::string(textBlinkPeriod) + "\" repeatCount=\"indefinite\"/>\n" + blinking + "</g>\n";
@@ -140,12 +150,12 @@ std::string screenSvg(CellAt cellAt, CodePage page, std::string_view title, SvgC
     out += "</g>\n";
 
     // The cursor: an underline in the text colour of its cell.
-    if (cursor.shown && cursor.column >= 1 && cursor.column <= ScreenModel::columns && cursor.row >= 1 &&
-        cursor.row <= ScreenModel::rows) {
+    if (cursor.shown && cursor.column >= region.firstColumn && cursor.column <= lastColumn &&
+        cursor.row >= region.firstRow && cursor.row <= lastRow) {
         const Cell& under = cellAt(cursor.column, cursor.row);
-        out += "<rect x=\"" + number((cursor.column - 1) * cellWidth) + "\" y=\"" +
-               number(cursor.row * cellHeight - cursorHeight - 1) + "\" width=\"" + number(cellWidth) +
-               "\" height=\"" + number(cursorHeight) + "\" fill=\"" +
+        out += "<rect x=\"" + number((cursor.column - region.firstColumn) * cellWidth) + "\" y=\"" +
+               number((cursor.row - region.firstRow + 1) * cellHeight - cursorHeight - 1) + "\" width=\"" +
+               number(cellWidth) + "\" height=\"" + number(cursorHeight) + "\" fill=\"" +
                std::string(palette[under.foreground & 0x0F]) + "\">\n";
         out += "<animate attributeName=\"visibility\" values=\"visible;hidden\" calcMode=\"discrete\" dur=\"" +
                std::string(cursorBlinkPeriod) + "\" repeatCount=\"indefinite\"/>\n</rect>\n";

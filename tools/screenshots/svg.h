@@ -20,10 +20,20 @@ struct SvgCursor {
     int row = 1;
 };
 
-// The whole screen as one SVG document; `title` becomes its <title>, the
-// bytes of the cells are shown through `page`, a shown cursor as a blinking
-// underline.
-std::string screenSvg(CellAt cellAt, CodePage page, std::string_view title, SvgCursor cursor = {});
+// The cells a picture shows: a rectangle from its top left cell (column and
+// row counted from 1), by default the whole screen.
+struct CellRegion {
+    int firstColumn = 1;
+    int firstRow = 1;
+    int columns = console::ScreenModel::columns;
+    int rows = console::ScreenModel::rows;
+};
+
+// The screen, or the region of it, as one SVG document; `title` becomes its
+// <title>, the bytes of the cells are shown through `page`, a shown cursor
+// inside the region as a blinking underline.
+std::string screenSvg(CellAt cellAt, CodePage page, std::string_view title, SvgCursor cursor = {},
+                      CellRegion region = {});
 
 // Text made safe for XML character data and attribute values.
 std::string xmlEscape(std::string_view utf8);

@@ -173,7 +173,11 @@ private:
         const std::size_t start = at_;
         const std::size_t open = s_.find('(', at_);
         if (open == std::string::npos) fail(line, "raw string without '('");
-        const std::string close = ")" + s_.substr(at_ + 1, open - at_ - 1) + "\"";
+        // Built piece by piece: `")" + std::string` makes GCC 12 at -O2 warn
+        // of an overlapping copy that cannot happen (-Wrestrict).
+        std::string close = ")";
+        close.append(s_, at_ + 1, open - at_ - 1);
+        close += '"';
         const std::size_t end = s_.find(close, open);
         if (end == std::string::npos) fail(line, "raw string does not end");
         bool nonAscii = false;
