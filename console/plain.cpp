@@ -24,7 +24,7 @@ struct Plain {
     bool started = false;
     Input kind = Input::key;
     std::deque<unsigned char> keys;             // what the last line gave, not yet read
-    std::array<std::string, screenRows> shown;  // each row's text at the last wait
+    std::array<std::string, screenRows> shown;  // each row as the game last took input
     std::uint64_t clock = 0;                    // milliseconds of delays, for the seed
 };
 
