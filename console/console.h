@@ -24,12 +24,58 @@ inline constexpr int screenColumns = 80;
 inline constexpr int screenRows = 25;
 
 // PC key codes: plain keys arrive as their byte; an extended key arrives as
-// 0 followed by one of these codes.
+// 0 followed by one of these codes, the second byte the PC's BIOS gives for
+// the key (the enhanced keyboard's table). Shift with an arrow or an editing
+// key gives the plain key's code, as on a PC.
 namespace key {
 inline constexpr unsigned char extended = 0;
 inline constexpr unsigned char backspace = 8;
+inline constexpr unsigned char tab = 9;
 inline constexpr unsigned char enter = 13;
 inline constexpr unsigned char escape = 27;
+
+// Second bytes of extended keys.
+inline constexpr unsigned char altEscape = 1;
+inline constexpr unsigned char ctrlAt = 3;  // Ctrl+2 / Ctrl+@: the NUL character
+inline constexpr unsigned char altBackspace = 14;
+inline constexpr unsigned char shiftTab = 15;
+// Alt with a letter: the letter key's scan code.
+inline constexpr unsigned char altQ = 16;
+inline constexpr unsigned char altW = 17;
+inline constexpr unsigned char altE = 18;
+inline constexpr unsigned char altR = 19;
+inline constexpr unsigned char altT = 20;
+inline constexpr unsigned char altY = 21;
+inline constexpr unsigned char altU = 22;
+inline constexpr unsigned char altI = 23;
+inline constexpr unsigned char altO = 24;
+inline constexpr unsigned char altP = 25;
+inline constexpr unsigned char altLeftBracket = 26;
+inline constexpr unsigned char altRightBracket = 27;
+inline constexpr unsigned char altEnter = 28;
+inline constexpr unsigned char altA = 30;
+inline constexpr unsigned char altS = 31;
+inline constexpr unsigned char altD = 32;
+inline constexpr unsigned char altF = 33;
+inline constexpr unsigned char altG = 34;
+inline constexpr unsigned char altH = 35;
+inline constexpr unsigned char altJ = 36;
+inline constexpr unsigned char altK = 37;
+inline constexpr unsigned char altL = 38;
+inline constexpr unsigned char altSemicolon = 39;
+inline constexpr unsigned char altQuote = 40;
+inline constexpr unsigned char altBackquote = 41;
+inline constexpr unsigned char altBackslash = 43;
+inline constexpr unsigned char altZ = 44;
+inline constexpr unsigned char altX = 45;
+inline constexpr unsigned char altC = 46;
+inline constexpr unsigned char altV = 47;
+inline constexpr unsigned char altB = 48;
+inline constexpr unsigned char altN = 49;
+inline constexpr unsigned char altM = 50;
+inline constexpr unsigned char altComma = 51;
+inline constexpr unsigned char altPeriod = 52;
+inline constexpr unsigned char altSlash = 53;
 inline constexpr unsigned char f1 = 59;
 inline constexpr unsigned char f2 = 60;
 inline constexpr unsigned char f3 = 61;
@@ -44,12 +90,55 @@ inline constexpr unsigned char home = 71;
 inline constexpr unsigned char up = 72;
 inline constexpr unsigned char pageUp = 73;
 inline constexpr unsigned char left = 75;
+inline constexpr unsigned char centre = 76;  // the keypad's 5 without Num Lock
 inline constexpr unsigned char right = 77;
 inline constexpr unsigned char end = 79;
 inline constexpr unsigned char down = 80;
 inline constexpr unsigned char pageDown = 81;
 inline constexpr unsigned char insert = 82;
 inline constexpr unsigned char del = 83;
+inline constexpr unsigned char shiftF1 = 84;  // .. shiftF10 = 93
+inline constexpr unsigned char ctrlF1 = 94;   // .. ctrlF10 = 103
+inline constexpr unsigned char altF1 = 104;   // .. altF10 = 113
+inline constexpr unsigned char ctrlLeft = 115;
+inline constexpr unsigned char ctrlRight = 116;
+inline constexpr unsigned char ctrlEnd = 117;
+inline constexpr unsigned char ctrlPageDown = 118;
+inline constexpr unsigned char ctrlHome = 119;
+inline constexpr unsigned char alt1 = 120;  // .. alt9 = 128, then alt0 = 129
+inline constexpr unsigned char alt0 = 129;
+inline constexpr unsigned char altMinus = 130;
+inline constexpr unsigned char altEquals = 131;
+inline constexpr unsigned char ctrlPageUp = 132;
+inline constexpr unsigned char f11 = 133;
+inline constexpr unsigned char f12 = 134;
+inline constexpr unsigned char shiftF11 = 135;
+inline constexpr unsigned char shiftF12 = 136;
+inline constexpr unsigned char ctrlF11 = 137;
+inline constexpr unsigned char ctrlF12 = 138;
+inline constexpr unsigned char altF11 = 139;
+inline constexpr unsigned char altF12 = 140;
+inline constexpr unsigned char ctrlUp = 141;
+inline constexpr unsigned char ctrlCentre = 143;
+inline constexpr unsigned char ctrlDown = 145;
+inline constexpr unsigned char ctrlInsert = 146;
+inline constexpr unsigned char ctrlDel = 147;
+inline constexpr unsigned char ctrlTab = 148;
+inline constexpr unsigned char altHome = 151;
+inline constexpr unsigned char altUp = 152;
+inline constexpr unsigned char altPageUp = 153;
+inline constexpr unsigned char altLeft = 155;
+inline constexpr unsigned char altRight = 157;
+inline constexpr unsigned char altEnd = 159;
+inline constexpr unsigned char altDown = 160;
+inline constexpr unsigned char altPageDown = 161;
+inline constexpr unsigned char altInsert = 162;
+inline constexpr unsigned char altDel = 163;
+inline constexpr unsigned char altTab = 165;
+// A key the PC has no code for (a sequence the terminal console does not
+// know, a character the code page lacks): still one key press. The BIOS
+// never gives this code.
+inline constexpr unsigned char unknown = 255;
 }  // namespace key
 
 // The 16 text colours; background colours are the first eight. A text

@@ -6,7 +6,10 @@
 // The console's operations are written once (console.cpp); this file is
 // the table of what the terminal does at those points (console/backend.h).
 // Keys come in as the PC gives them: plain bytes of the code page, or 0
-// followed by the PC code of an arrow or function key.
+// followed by the PC code of an extended key (terminal_keys.h decodes what
+// the terminal sends; curses' own decoding is off). Colours go out as the
+// VGA's where the terminal can show them (terminal_paint.h), else as the
+// terminal's 16 palette entries through curses.
 #define NCURSES_WIDECHAR 1
 
 #include <fcntl.h>
@@ -25,7 +28,6 @@
 #include <cstring>
 #include <ctime>
 #include <cwchar>
-#include <deque>
 #include <string>
 
 #include <ncursesw/curses.h>
@@ -35,15 +37,15 @@
 #include "console/recorder.h"
 #include "console/screen_model.h"
 #include "console/terminal.h"
-#include "textfiles/transliterate.h"
+#include "console/terminal_keys.h"
+#include "console/terminal_paint.h"
 
 namespace qxb::console {
 namespace {
 
+using terminal::ColourOutput;
 using terminal::QuietStderr;
 
-constexpr int escapeDelayMs = 60;           // how long curses waits for the rest of an Esc sequence
-constexpr int escapeDigitWindowMs = 400;    // Esc, then a digit within this time: a function key
 constexpr int hangupErrorLimit = 100;       // failed blocking reads in a row that mean the terminal is gone
 constexpr std::size_t cellCount = static_cast<std::size_t>(screenColumns * screenRows);
 
@@ -51,41 +53,6 @@ constexpr std::size_t cellCount = static_cast<std::size_t>(screenColumns * scree
 // 6 brown, 7 light grey) -> curses colour number.
 constexpr std::array<short, 8> cursesColour = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                                COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
-
-// Escape sequences that some terminals send and their terminfo entry may
-// not list: VT100 F1-F4, the Linux console's F1-F5, rxvt's and old xterm's
-// F1-F5, the common F6-F12, both arrow forms and the editing keys.
-struct ExtraKey {
-    const char* sequence;
-    int code;
-};
-constexpr ExtraKey extraKeys[] = {
-    {"\033OP", KEY_F(1)},    {"\033OQ", KEY_F(2)},    {"\033OR", KEY_F(3)},    {"\033OS", KEY_F(4)},
-    {"\033[[A", KEY_F(1)},   {"\033[[B", KEY_F(2)},   {"\033[[C", KEY_F(3)},   {"\033[[D", KEY_F(4)},
-    {"\033[[E", KEY_F(5)},   {"\033[11~", KEY_F(1)},  {"\033[12~", KEY_F(2)},  {"\033[13~", KEY_F(3)},
-    {"\033[14~", KEY_F(4)},  {"\033[15~", KEY_F(5)},  {"\033[17~", KEY_F(6)},  {"\033[18~", KEY_F(7)},
-    {"\033[19~", KEY_F(8)},  {"\033[20~", KEY_F(9)},  {"\033[21~", KEY_F(10)}, {"\033[23~", KEY_F(11)},
-    {"\033[24~", KEY_F(12)}, {"\033[A", KEY_UP},      {"\033[B", KEY_DOWN},    {"\033[C", KEY_RIGHT},
-    {"\033[D", KEY_LEFT},    {"\033OA", KEY_UP},      {"\033OB", KEY_DOWN},    {"\033OC", KEY_RIGHT},
-    {"\033OD", KEY_LEFT},    {"\033[1~", KEY_HOME},   {"\033[7~", KEY_HOME},   {"\033[H", KEY_HOME},
-    {"\033OH", KEY_HOME},    {"\033[4~", KEY_END},    {"\033[8~", KEY_END},    {"\033[F", KEY_END},
-    {"\033OF", KEY_END},     {"\033[2~", KEY_IC},     {"\033[3~", KEY_DC},     {"\033[5~", KEY_PPAGE},
-    {"\033[6~", KEY_NPAGE},
-};
-
-// curses key code -> PC extended key code.
-struct ExtendedKey {
-    int curses;
-    unsigned char pc;
-};
-constexpr ExtendedKey extendedKeys[] = {
-    {KEY_F(1), key::f1},     {KEY_F(2), key::f2},       {KEY_F(3), key::f3},        {KEY_F(4), key::f4},
-    {KEY_F(5), key::f5},     {KEY_F(6), key::f6},       {KEY_F(7), key::f7},        {KEY_F(8), key::f8},
-    {KEY_F(9), key::f9},     {KEY_F(10), key::f10},     {KEY_F(11), 133},           {KEY_F(12), 134},
-    {KEY_LEFT, key::left},   {KEY_RIGHT, key::right},   {KEY_UP, key::up},          {KEY_DOWN, key::down},
-    {KEY_HOME, key::home},   {KEY_END, key::end},       {KEY_PPAGE, key::pageUp},   {KEY_NPAGE, key::pageDown},
-    {KEY_IC, key::insert},   {KEY_DC, key::del},
-};
 
 struct Terminal {
     bool started = false;
@@ -100,18 +67,18 @@ struct Terminal {
 
     bool sixteenColours = false;
     bool colours = false;
+    ColourOutput colourOutput = ColourOutput::palette;
+    terminal::PaintState paint;  // with exact colours: what the terminal shows
+    bool eraseFills = false;  // terminfo's bce: an erase takes the current background
+    bool waitingForRoom = false;
 
-    std::deque<unsigned char> keys;
-    bool escapePending = false;
-    long long escapeDeadline = 0;
-    bool breakPending = false;
+    terminal::KeyDecoder keys;
     int hangupErrors = 0;
 
     FILE* out = nullptr;
     bool ownOut = false;
     SCREEN* screen = nullptr;
     int sessionStderr = -1;
-
 };
 
 Terminal t;
@@ -223,11 +190,25 @@ void buildGlyphs()
     }
 }
 
-// With 16 colours: one pair per text colour and background (1 + fg * 8 + bg).
-// With 8: pair fg * 8 + bg of the curses colours; bright text is bold.
+// Which colours go out. The VGA's, painted by terminal_paint, where the
+// terminal has 256 or direct colours and waits to wrap at the last column
+// (a terminal that wraps at once would scroll on the last cell). Else the
+// terminal's palette through curses: with 16 colours one pair per text
+// colour and background (1 + fg * 8 + bg); with 8, pair fg * 8 + bg of the
+// curses colours, and bright text is bold, as there is no other way.
 void setUpColours()
 {
-    if (!has_colors() || start_color() == ERR) return;
+    const bool hasColours = has_colors() && start_color() != ERR;
+    terminal::ColourFacts facts;
+    facts.colours = hasColours ? COLORS : 0;
+    facts.rgb = tigetflag(const_cast<char*>("RGB")) > 0;
+    facts.colorterm = std::getenv("COLORTERM");
+    facts.choice = std::getenv("QXB_PALETTE");
+    t.colourOutput = chooseColourOutput(facts);
+    if (tigetflag(const_cast<char*>("am")) > 0 && tigetflag(const_cast<char*>("xenl")) <= 0)
+        t.colourOutput = ColourOutput::palette;
+    t.eraseFills = tigetflag(const_cast<char*>("bce")) > 0;
+    if (t.colourOutput != ColourOutput::palette || !hasColours) return;
     if (COLORS >= 16 && COLOR_PAIRS >= 1 + 16 * 8) {
         t.sixteenColours = true;
         for (int fg = 0; fg < 16; ++fg)
@@ -242,6 +223,21 @@ void setUpColours()
         return;
     }
     t.colours = true;
+}
+
+bool paintsItself() { return t.colourOutput != ColourOutput::palette; }
+
+// Bytes straight to the terminal, past curses (which has flushed its own).
+void sendRaw(std::string_view bytes)
+{
+    std::fflush(t.out);
+    const int fd = fileno(t.out);
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;  // the terminal is gone: the next key read finds out
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
 }
 
 void putCell(int column, int row, const Cell& cell)
@@ -283,20 +279,35 @@ bool bigEnough()
     return rows >= screenRows && columns >= screenColumns;
 }
 
+// Curses is to draw the next picture from nothing (after a resize, around
+// the request for room). When the console paints itself, curses clears the
+// screen now in the terminal's plain colours, and its own window stays
+// untouched afterwards, so no key read makes it draw over the painting.
 void forgetShown()
 {
     t.shownValid = false;
     t.shownCursor = -1;
     werase(stdscr);
     clearok(curscr, TRUE);
+    if (paintsItself()) {
+        sendRaw("\033[0m");
+        t.paint = terminal::PaintState{};
+        wrefresh(stdscr);
+    }
 }
 
-void ctrlBreak();
+[[noreturn]] void ctrlBreak();
+bool fetch(int timeoutMs);
 
 // The window is smaller than the play area: a line asking for more room,
-// and nothing else until it is big enough (Ctrl+C and signals still work).
+// and nothing else until it is big enough. Keys typed meanwhile do not
+// count; Ctrl+C and the signals end the program at once.
+// DEPARTS: the PC's screen was always 80x25; a terminal's window is not.
 void waitForRoom()
 {
+    const std::size_t keysBefore = t.keys.queued();
+    t.waitingForRoom = true;
+    forgetShown();
     while (!bigEnough()) {
         int rows = 0;
         int columns = 0;
@@ -309,17 +320,10 @@ void waitForRoom()
         curs_set(0);
         t.shownCursor = -1;
         wrefresh(stdscr);
-        wtimeout(stdscr, -1);
-        wint_t ch = 0;
-        const int kind = wget_wch(stdscr, &ch);
-        actOnQuitSignal();
-        if (kind == OK && ch == 3) {
-            t.breakPending = true;
-            forgetShown();
-            return;  // the break is taken at once, once there is room to show it
-        }
-        if (kind == ERR && errno != EINTR && ++t.hangupErrors > hangupErrorLimit) hangUp();
+        fetch(-1);
     }
+    t.keys.dropKeysAfter(keysBefore);
+    t.waitingForRoom = false;
     forgetShown();
 }
 
@@ -330,6 +334,12 @@ void render()
     actOnQuitSignal();
     if (!bigEnough()) waitForRoom();
     if (!bigEnough()) return;
+    if (paintsItself()) {
+        std::string out;
+        terminal::paint(t.model, t.glyph, t.colourOutput, t.paint, out, t.eraseFills);
+        sendRaw(out);
+        return;
+    }
     for (int row = 1; row <= screenRows; ++row)
         for (int column = 1; column <= screenColumns; ++column) {
             const std::size_t at = static_cast<std::size_t>((row - 1) * screenColumns + (column - 1));
@@ -350,103 +360,60 @@ void render()
 
 // --- keys ------------------------------------------------------------------------
 
-void takeCharacter(wint_t ch)
+// The escape timing: $ESCDELAY in milliseconds, as curses reads it, or a
+// few tens of milliseconds.
+int escapeTiming()
 {
-    if (t.escapePending) {
-        t.escapePending = false;
-        if (ch >= L'0' && ch <= L'9') {
-            // Esc + 1..9, 0: F1..F10, for terminals that keep those keys.
-            t.keys.push_back(key::extended);
-            t.keys.push_back(ch == L'0' ? key::f10 : static_cast<unsigned char>(key::f1 + (ch - L'1')));
-            return;
-        }
-        t.keys.push_back(key::escape);
-    }
-    switch (ch) {
-    case 3:
-        t.breakPending = true;
-        return;
-    case key::escape:
-        t.escapePending = true;
-        t.escapeDeadline = nowMs() + escapeDigitWindowMs;
-        return;
-    case 8:
-    case 127:
-        t.keys.push_back(key::backspace);
-        return;
-    case 10:
-    case 13:
-        t.keys.push_back(key::enter);
-        return;
-    default:
-        break;
-    }
-    int byte = unicodeToByte(t.page, static_cast<char32_t>(ch));
-    if (byte < 0 && t.page == CodePage::cp437) {
-        // A Czech letter that code page 437 lacks arrives as its base letter,
-        // as the universal edition writes it: "řád" typed is "rád".
-        const int czech = unicodeToByte(CodePage::cp852, static_cast<char32_t>(ch));
-        if (czech >= 0x80) {
-            const unsigned char base = transliterate(static_cast<unsigned char>(czech));
-            if (base < 0x80) byte = base;
-        }
-    }
-    if (byte > 0 && byte < 256) t.keys.push_back(static_cast<unsigned char>(byte));
-    // Any other character the code page lacks (or NUL) is dropped.
-}
-
-void takeKeyCode(wint_t code)
-{
-    if (code == KEY_RESIZE) {
-        forgetShown();
-        render();
-        return;
-    }
-    if (t.escapePending) {
-        t.escapePending = false;
-        t.keys.push_back(key::escape);
-    }
-    if (code == KEY_BACKSPACE) {
-        t.keys.push_back(key::backspace);
-        return;
-    }
-    if (code == KEY_ENTER) {
-        t.keys.push_back(key::enter);
-        return;
-    }
-    for (const auto& k : extendedKeys)
-        if (static_cast<wint_t>(k.curses) == code) {
-            t.keys.push_back(key::extended);
-            t.keys.push_back(k.pc);
-            return;
-        }
+    const char* text = std::getenv("ESCDELAY");
+    if (text == nullptr || *text == '\0') return terminal::defaultEscapeTimingMs;
+    char* end = nullptr;
+    const long ms = std::strtol(text, &end, 10);
+    if (*end != '\0' || ms < 1 || ms > 10000) return terminal::defaultEscapeTimingMs;
+    return static_cast<int>(ms);
 }
 
 // Reads one event from the terminal, waiting `timeoutMs` (-1: until one
-// comes), and adds what it means to the key queue. False when none came.
+// comes) but no longer than a sequence begun may take, and gives it to the
+// key decoder. Ctrl+C ends the program here, whoever reads. False when
+// nothing came.
 bool fetch(int timeoutMs)
 {
-    wtimeout(stdscr, timeoutMs);
+    int wait = timeoutMs;
+    const long long deadline = t.keys.deadline();
+    if (deadline >= 0) {
+        const long long left = deadline - nowMs();
+        const int sequenceWait = left > 0 ? static_cast<int>(left) : 0;
+        if (wait < 0 || sequenceWait < wait) wait = sequenceWait;
+    }
+    wtimeout(stdscr, wait);
     wint_t ch = 0;
     errno = 0;
     const int kind = wget_wch(stdscr, &ch);
     if (kind == ERR) {
         const bool interrupted = errno == EINTR;
         actOnQuitSignal();
-        if (timeoutMs < 0 && !interrupted) {
+        if (wait < 0 && !interrupted) {
             // A blocking read that fails without a signal: the terminal hung up?
             pollfd p{0, POLLIN, 0};
             if ((::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) ||
                 ++t.hangupErrors > hangupErrorLimit)
                 hangUp();
         }
+        t.keys.expire(nowMs());
         return false;
     }
     t.hangupErrors = 0;
-    if (kind == KEY_CODE_YES)
-        takeKeyCode(ch);
-    else
-        takeCharacter(ch);
+    if (kind == KEY_CODE_YES) {
+        if (ch == KEY_RESIZE) {
+            forgetShown();
+            if (!t.waitingForRoom) render();
+        } else {
+            t.keys.takeUnknownKey();  // curses decodes no keys here; should it, each is still one
+        }
+    } else {
+        t.keys.take(static_cast<char32_t>(ch), nowMs());
+    }
+    if (t.keys.breakPressed()) ctrlBreak();
     return true;
 }
 
@@ -458,21 +425,18 @@ void fetchWaiting()
 }
 
 // Ctrl+Break: the typed keys go, "^C" and a line end are shown, exit 255.
+// DEPARTS: the PC took the break at its next key read; here it ends the
+// program as soon as it is typed (fetch calls this), also during a delay, a
+// tone or the wait for a larger window, which the PC never had.
 void ctrlBreak()
 {
-    fetchWaiting();
+    flushinp();
     t.keys.clear();
-    t.escapePending = false;
     t.model.write("^C");
     t.model.lineEnd();
+    t.waitingForRoom = false;
     if (bigEnough()) render();  // too small a window: end without waiting for room
     endProgram(255);
-}
-
-void defineExtraKeys()
-{
-    for (const auto& k : extraKeys)
-        if (key_defined(k.sequence) == 0) define_key(k.sequence, k.code);
 }
 
 void printScreenRows()
@@ -537,10 +501,9 @@ void start(CodePage page)
     noecho();
     nonl();
     intrflush(stdscr, FALSE);
-    keypad(stdscr, TRUE);
+    keypad(stdscr, FALSE);  // the key decoder reads the sequences itself
     meta(stdscr, TRUE);
-    set_escdelay(escapeDelayMs);
-    defineExtraKeys();
+    t.keys = terminal::KeyDecoder(page, escapeTiming());
     setUpColours();
     buildResetString();
     werase(stdscr);
@@ -558,12 +521,14 @@ void start(CodePage page)
     t.model = ScreenModel{};
     t.shownValid = false;
     t.shownCursor = -1;
+    if (paintsItself()) forgetShown();  // curses' start-up output goes out before the first painting
     t.started = true;
 }
 
 void stop()
 {
     if (!t.started) return;
+    if (paintsItself()) sendRaw("\033[0m\033[?25h");
     t.started = false;
     // From here on a crash or a signal finds the terminal as the shell had it.
     for (int sig : crashSignals) signal(sig, SIG_DFL);
@@ -589,22 +554,10 @@ unsigned char readKey()
     for (;;) {
         fetchWaiting();  // a Ctrl+C anywhere in what was typed counts now
         actOnQuitSignal();
-        if (t.breakPending) ctrlBreak();
-        if (!t.keys.empty()) {
-            const unsigned char k = t.keys.front();
-            t.keys.pop_front();
+        if (t.keys.hasKey()) {
+            const unsigned char k = t.keys.nextKey();
             recorder::key(k);
             return k;
-        }
-        if (t.escapePending) {
-            const long long left = t.escapeDeadline - nowMs();
-            if (left <= 0) {
-                t.escapePending = false;
-                t.keys.push_back(key::escape);
-            } else {
-                fetch(static_cast<int>(left));
-            }
-            continue;
         }
         fetch(-1);
     }
@@ -615,7 +568,7 @@ bool keyWaiting()
     if (!t.started) return false;
     fetchWaiting();
     actOnQuitSignal();
-    return t.breakPending || t.escapePending || !t.keys.empty();
+    return t.keys.hasKey() || t.keys.midSequence();
 }
 
 void present()
@@ -625,6 +578,8 @@ void present()
     actOnQuitSignal();
 }
 
+// Keys typed meanwhile are taken in and wait; Ctrl+C, a signal or a resize
+// acts at once.
 void delay(unsigned milliseconds)
 {
     const long long deadline = nowMs() + milliseconds;
@@ -632,10 +587,11 @@ void delay(unsigned milliseconds)
         actOnQuitSignal();
         const long long left = deadline - nowMs();
         if (left <= 0) return;
-        timespec ts{static_cast<time_t>(left / 1000), static_cast<long>(left % 1000) * 1000000L};
-        if (nanosleep(&ts, nullptr) != 0 && errno == EINTR && t.started) {
-            // Woken by a signal, perhaps a resize: take in what came, keys stay queued.
-            fetchWaiting();
+        if (t.started) {
+            fetch(static_cast<int>(left));
+        } else {
+            timespec ts{static_cast<time_t>(left / 1000), static_cast<long>(left % 1000) * 1000000L};
+            nanosleep(&ts, nullptr);
         }
     }
 }

@@ -1,6 +1,7 @@
-// The file system as the DOS programs expect it, on a host whose file names
-// tell upper from lower case: a name matches without regard to case (an
-// exact match wins), and "\" separates directories like "/".
+// The file system as the DOS programs expect it, on this host.
+// DEPARTS: the host's file names tell upper from lower case, so a name matches
+// without regard to case (an exact match wins), and "\" separates directories
+// like "/".
 #pragma once
 
 #include <string>
@@ -72,6 +73,8 @@ int openErrorNumber(int error);
 // The same for a file or directory that could not be made or written: a
 // missing level of its path is "path not found", a full disk "disk write
 // error".
+// DEPARTS: the host says "no such file" for a file made in a missing
+// directory; that is 3 (path not found) here, as DOS called it, not 2.
 int createErrorNumber(int error);
 
 }  // namespace qxb::fsys

@@ -1,5 +1,7 @@
 // QXB: the game program. Its own name tells it where its file lies beside
 // the data files; the options choose how it is played.
+// DEPARTS: the original read no command line; the options add plain text
+// (for screen readers and scripts), the key recorder and --help, --version.
 #include <unistd.h>
 
 #include <cstdio>

@@ -28,7 +28,9 @@ void convertTextFile(std::string_view source, std::string_view target)
     console::showNow();
 
     const std::string from = fsys::hostPath(source);
-    const std::string to = fsys::hostPath(hostTargetPath(target));  // replaces "story.tex" too
+    // DEPARTS: an earlier installation's file in another case ("story.tex")
+    // is replaced, not left beside the new one.
+    const std::string to = fsys::hostPath(hostTargetPath(target));
     const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) console::runtimeError(fsys::openErrorNumber(errno), source);
     const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -38,7 +40,9 @@ void convertTextFile(std::string_view source, std::string_view target)
         console::runtimeError(fsys::createErrorNumber(error), target);
     }
 
-    std::uint8_t lineEnds = 0;  // wraps after 255, as the progress dots expect
+    // KEPT: the count of line ends is one byte and wraps after 255, so the
+    // 256th line end shows a dot too, as in the original.
+    std::uint8_t lineEnds = 0;
     unsigned char buffer[bufferWords * 2];
     for (;;) {
         const ssize_t got = readFully(in, buffer, sizeof buffer);

@@ -105,7 +105,8 @@ void jokeScreen()
     waitKey();
 }
 
-// The three answers name the same speaker; the answer is used for nothing.
+// KEPT: the three answers name the same speaker and the answer is used for
+// nothing, as in the original.
 void soundMenu()
 {
     for (;;) {
@@ -129,11 +130,13 @@ void soundMenu()
 
 // One copy the way the command interpreter showed it: a line for a failure,
 // the count of files copied otherwise. Gives false when it failed.
+// DEPARTS: a failed copy names its file and the reason on one line, and the
+// installation goes on.
 bool copyWithReport(std::string_view source, const std::string& targetDir, std::string_view installed)
 {
     std::string reason;
-    // An earlier installation's file of the same name in another case is
-    // replaced, not left beside the new one for the game to find first.
+    // DEPARTS: an earlier installation's file of the same name in another case
+    // is replaced, not left beside the new one for the game to find first.
     const std::string target = fsys::hostPath(hostTargetPath(targetDir + std::string(installed)));
     const bool copied = copyFile(source, target, reason);
     if (copied)
@@ -149,6 +152,8 @@ bool copyAll(bool universal, const std::string& targetDir)
     clearScreen();
     setTextColour(colour::lightCyan);
     gotoXY(1, 5);
+    // DEPARTS: the console draws only where the program waits, so each copy
+    // line (and each progress dot of the conversion) is shown as it happens.
     showNow();
     bool allCopied = copyWithReport(universal ? universalProgram.source : czechProgram.source, targetDir,
                                     czechProgram.installed);
@@ -178,6 +183,9 @@ void closingScreen(std::string targetDir)
     writeLine("  Program byl nainstalovan do " + targetDir + ".");
     writeLine("  Pokud doslo k chybe, zkus uvolnit pamet a zpustit instalaci znovu.");
     writeLine("  Aktivni disk musi byt jednotka s instalacni disketou.");
+    // KEPT: a target long enough to wrap pushes the two lines after it down
+    // to row 8 and beyond, where the text from row 8 overwrites them, as in
+    // the original.
     gotoXY(1, 8);
     setTextColour(colour::magenta);
     writeLine("  Hru spustis v adresari, kam jsi ji nainstaloval. Kdyz se ti nebude libit,");
@@ -219,8 +227,8 @@ int installMain()
     soundMenu();
     const bool allCopied = copyAll(edition == 'U', targetDir);
     closingScreen(targetDir);
-    // A failed copy still gets the closing screen, but whoever ran the
-    // installer learns of it from the exit code.
+    // DEPARTS: a failed copy still gets the closing screen, but the installer
+    // ends with exit code 1, not 0, so whoever ran it learns of the failure.
     return allCopied ? 0 : 1;
 }
 

@@ -1,6 +1,8 @@
 // Where the installer's DOS paths land on this host, and the directories and
-// copies it makes there. No command interpreter is involved: the copies are
-// made here, so a typed directory can never become part of a command.
+// copies it makes there.
+// DEPARTS: no command interpreter is started: the copies are made here, in the
+// order of the original's copy commands, so a typed directory can never
+// become part of a command.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,6 +30,9 @@ std::string homeDirectory()
 }
 
 // The base directory of a DOS path and where its levels begin.
+// DEPARTS: a drive prefix ("C:") stands for the home directory, so the default
+// C:\ORNAVEX\QXB lands in ~/ORNAVEX/QXB; a leading separator starts at the
+// host's root; anything else lies below the current directory.
 struct Root {
     std::string base;  // "" for the current directory
     std::size_t levelsFrom;
@@ -88,6 +93,9 @@ std::string hostTargetPath(std::string_view dosPath)
     return path.empty() ? std::string(".") : path;
 }
 
+// DEPARTS: every missing level after the base is made, a one-letter relative
+// directory included, where the original made a level only when the
+// backslash after it stood at the fourth character or later.
 void makeTargetDirectories(std::string_view targetDir)
 {
     const Root root = rootOf(targetDir);

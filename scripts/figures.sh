@@ -156,8 +156,9 @@ fi
 # --- Start to the first frame ------------------------------------------------
 
 # The title begins with the screen cleared in blue (the blue background
-# reaches the terminal as ESC [ 44 m); the frame's first corner follows one
-# step of the growing frame (60 ms) later.
+# reaches the terminal as ESC [ 44 m, or as the VGA's blue: 256-colour entry
+# 19 or 0000AA); the frame's first corner follows one step of the growing
+# frame (60 ms) later.
 blue_pages=() first_frames=()
 for run in 1 2 3 4 5; do
     e2e_log "first frame, start $run ..." >&2
@@ -169,7 +170,7 @@ for run in 1 2 3 4 5; do
     sleep 0.3
     touch "$go"
     deadline=$((SECONDS + 20))
-    until grep -qaF $'\e[44m' "$frames"; do
+    until grep -qaE $'\e\\[(44|[0-9;]*48;5;19|[0-9;]*48;2;0;0;170)[;m]' "$frames"; do
         [ "$SECONDS" -ge "$deadline" ] && e2e_fail "no blue page of the title within 20 s"
         sleep 0.001
     done

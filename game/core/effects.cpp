@@ -47,7 +47,8 @@ void expandFrame(int centreColumn, int centreRow, int horizontalLimit, int stepL
 
 void awardPoints(std::uint8_t points, std::uint8_t& score)
 {
-    score = static_cast<std::uint8_t>(score + points);  // wraps modulo 256
+    // KEPT: the score is one byte and wraps modulo 256, as the original's did.
+    score = static_cast<std::uint8_t>(score + points);
     console::toneOn(400);
     console::delay(100);
     console::toneOn(500);

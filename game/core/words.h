@@ -7,6 +7,7 @@
 namespace qxb {
 
 // The word a verb or noun becomes when no table knows it.
+// KEPT: spelt "unknow_", as the original spelt it.
 inline constexpr std::string_view unknownVerb = "unknow_operation";
 inline constexpr std::string_view unknownNoun = "unknow_subject";
 

@@ -61,9 +61,10 @@ void lowerCase(ShortString& text)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
 }
 
-// Takes the first word (its first character always belongs to it, even a
-// space) and the word after the line's last space; the words between count
-// for nothing.
+// Takes the first word and the word after the line's last space; the words
+// between count for nothing.
+// KEPT: the line's first character always belongs to the first word, even a
+// space, as in the original.
 void splitCommand(const ShortString& line, ShortString& firstWord, ShortString& lastWord)
 {
     const std::string_view text = line.view();

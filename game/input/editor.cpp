@@ -68,6 +68,8 @@ void insertAtCursor(Field& field, char c)
 
 // Fills the field with the previous command, always in clear, blanking the
 // cells of the earlier text beyond its end.
+// DEPARTS: a recalled line longer than the field is cut to the field's
+// length, so the line never holds more than the player could type there.
 void recall(Field& field, const ShortString& lastLine)
 {
     const std::size_t shownBefore = field.text.size();

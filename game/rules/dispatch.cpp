@@ -33,9 +33,9 @@ bool isDirectionLetter(const ShortString& verb)
     return verb.size() == 1 && directionLetters.find(verb[0]) != std::string_view::npos;
 }
 
-// One step by a direction letter, then one step of the walkman's battery.
-// A refused move drains the battery too; moves the area rules make themselves
-// never come here.
+// One step by a direction letter, then one step of the walkman's battery;
+// moves the area rules make themselves never come here.
+// KEPT: a refused move drains the battery too, as in the original.
 void moveStep(GameState& state, char letter)
 {
     const Position before = state.position;
@@ -43,8 +43,9 @@ void moveStep(GameState& state, char letter)
     movePlayer(letter, state.exits, state.position, state.locationFile);
     const ShortString label = gridLabel(state.position);
     if (label.empty()) {
-        // Exits that lead to a cell without a label are a fault of the data:
-        // the player stays where he was instead of walking off the map.
+        // DEPARTS: exits that lead to a cell without a label are a fault of
+        // the data: the player stays where he was instead of walking off the
+        // map.
         state.position = before;
         state.locationFile = fileBefore;
     } else {
@@ -83,8 +84,8 @@ void inventoryStep(const GameState& state)
     console::waitKey();
 }
 
-// The carried items' descriptions, tested from the top; only the
-// computer-room key answers to "klic".
+// The carried items' descriptions, tested from the top.
+// KEPT: only the computer-room key answers to "klic", as in the original.
 void examineStep(const GameState& state, const ShortString& noun)
 {
     const auto carries = [&](std::string_view name, std::size_t item) {

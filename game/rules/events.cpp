@@ -34,8 +34,9 @@ inline constexpr int biologyLessonRows = 11;  // the lesson and the stroke vanis
 // The two events that write over the description, from its first row.
 void writeFromFirstRow(std::initializer_list<std::string_view> lines)
 {
-    // The text covers the description: each row it takes is blanked first,
-    // so the end of a longer description line never shows behind it.
+    // DEPARTS: the text covers the description, and each row it takes is
+    // blanked first, so the end of a longer description line never shows
+    // behind it.
     constexpr std::string_view blankRow(
         "                                                                                ", console::screenColumns);
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -74,6 +75,8 @@ void biologie(GameState& state)
             console::gotoXY(1, strawRow);
             for (int i = 0; i < biologyLessonRows; ++i) console::deleteLine();
             console::gotoXY(1, strawRow);
+            // KEPT: the 15 points show in the header only on the next screen:
+            // they are awarded after the description has been drawn.
             awardPoints(15, state.score);
         } else {
             // ... and it does not: asleep at the second word

@@ -105,6 +105,9 @@ void diningHallRules(GameState& state, Command& command)
         return;
     }
     // D4: world[5] stays at 2; the rule itself takes the player out of the hall.
+    // DEPARTS: the hall has no exit (the cook has barred the door) and this row
+    // is the one way out: the way in spends the only meal ticket, so a player
+    // who walked out without the key could never come back to win.
     if (verb == "seber" && noun == "klic" && state.world[5] == 2) {
         state.carried[3] = 1;
         state.position.row = 3;

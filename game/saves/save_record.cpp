@@ -88,8 +88,9 @@ constexpr std::uint8_t worldHighest[worldCount] = {2, 3, 2, 2, 2, 2, 2, 3, 2, 2,
 
 bool floorMatchesFile(const SavedGame& game)
 {
-    // Mended: the game matches its file names without regard to case
-    // everywhere; a save naming "LOKACE10.TEX" was refused here alone.
+    // DEPARTS: the file a save names is matched to its floor's without regard
+    // to case, as the game matches its file names everywhere; a save naming
+    // "LOKACE10.TEX" was refused here alone.
     const Floor* floor = findFloor(game.position.floor);
     return floor != nullptr && sameIgnoringCase(game.locationFile, floor->file);
 }
@@ -150,7 +151,9 @@ SavedGame savedGameOf(const GameState& state, const ShortString& label)
 void restoreSavedGame(const SavedGame& game, GameState& state, ShortString& label)
 {
     label = game.label;
-    // The floor's own spelling of its file: the area rules are chosen by it.
+    // DEPARTS: the file comes from the floor table, in the floor's own
+    // spelling (the area rules are chosen by it), never from the save: the
+    // game never opens a file a save names.
     state.locationFile = floorFile(game.position.floor);
     state.position = game.position;
     state.carried = game.carried;

@@ -57,6 +57,8 @@ RecordBytes encodeRecord(const SavedGame& game);
 SavedGame decodeRecord(const RecordBytes& record);
 
 // What is wrong with a record that does not describe a place of this game.
+// DEPARTS: a loaded record is checked; the original took its values as they
+// were, and a label or file that does not exist ended the program later.
 enum class RecordFault {
     none,
     floor,     // no such floor, or the location file is not that floor's file

@@ -1,18 +1,7 @@
 // The save and load dialogs (F5 and F7) and the save files behind them.
 //
 // Where the DOS game ended with a run-time error, these dialogs say what went
-// wrong and the game goes on:
-// - a save is written to a temporary file in the same directory and renamed
-//   over the old one only when it is complete, so a full disk or a failed
-//   write never destroys an earlier save of that name;
-// - a file to load is read into a staging copy and checked; the running
-//   game is touched only when the record describes a place of this game, so
-//   a short, unreadable or foreign file changes nothing;
-// - a read-only save can be loaded (the DOS game took it for missing);
-// - a name is typed in the edition's code page and the host spells its
-//   files in UTF-8: names are converted both ways, Czech letters included,
-//   and a host name the code page cannot show is listed with "?" standing
-//   in for what it cannot show.
+// wrong and the game goes on; each place that departs from it is marked.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -72,15 +61,19 @@ constexpr int listColumnStep = 15;
 constexpr int listFirstRow = 7;
 constexpr int listRowsPerColumn = 6;
 constexpr std::size_t listSlots = 30;
-// A name takes its slot up to the blank before the next column; the last
-// column ends inside the frame. A longer name is cut and ends in the mark.
+// DEPARTS: host names can be long, so a name takes its slot only up to the
+// blank before the next column and the last column ends inside the frame; a
+// longer name is cut and ends in the mark.
 constexpr int listLastColumn = 75;
 constexpr char cutMark = cpChar<"»">();
 static_assert(cp437ToUnicode[static_cast<unsigned char>(cutMark)] == 0xBB, "the same mark in both code pages");
 // Below the listing: how many files did not fit.
 constexpr int listOverflowRow = 13;
 
-// The names are typed in the edition's code page.
+// DEPARTS: a name is typed in the edition's code page and the host spells its
+// files in UTF-8: names are converted both ways, Czech letters included, and
+// a host name the code page cannot show is listed with "?" standing in for
+// what it cannot show.
 constexpr CodePage namePage = universalEdition ? CodePage::cp437 : CodePage::cp852;
 
 constexpr std::size_t nameLength = 126;
@@ -213,7 +206,8 @@ void reportTrouble(int row, std::string_view headline, const Outcome& outcome, s
     console::write(tail);
 }
 
-// The dialog is a page: the cursor shows only while the name is typed.
+// DEPARTS: the dialog is a page, so the cursor shows only while the name is
+// typed.
 void openDialog(std::string_view title)
 {
     console::hideCursor();
@@ -243,6 +237,9 @@ ShortString askName(int row)
 // than the host takes. The dialog takes 126 characters of the code page;
 // the host counts the bytes of each level in UTF-8, where a Czech letter
 // takes two, so that is the limit that is checked.
+// DEPARTS: a name the host would refuse or misread is refused with a message
+// before anything is written, where the original ended the program when the
+// file could not be created.
 Outcome checkName(std::string_view name)
 {
     for (char c : name) {
@@ -332,8 +329,10 @@ void syncDirectory(const char* directory)
     ::close(fd);
 }
 
-// Writes the record to a temporary file beside `path`, then renames it over
-// `path`; on any failure the temporary file goes and `path` is untouched.
+// DEPARTS: the record is written to a temporary file beside `path`, synced
+// and renamed over `path` only when complete; on any failure the temporary
+// file goes and `path` is untouched, so a full disk or a failed write never
+// destroys an earlier save of that name.
 Outcome writeRecordFile(const char* path, mode_t mode, const saves::RecordBytes& record)
 {
     char directory[pathCapacity];
@@ -367,6 +366,8 @@ Outcome writeRecordFile(const char* path, mode_t mode, const saves::RecordBytes&
 }
 
 // Checks the name and what stands under it, then writes the record.
+// DEPARTS: a read-only file, a directory, a pipe or a device under the name is
+// refused with its reason, never written to and never the end of the program.
 Outcome writeSave(const ShortString& name, const TargetInfo& target, const char* path,
                   const saves::RecordBytes& record)
 {
@@ -391,7 +392,9 @@ Outcome writeSave(const ShortString& name, const TargetInfo& target, const char*
 // Reads the first record of the file at `path`.
 Outcome readRecordFile(const char* path, saves::RecordBytes& record)
 {
-    // Non-blocking, so a pipe under the name cannot hang the dialog.
+    // DEPARTS: opened for reading only, so a read-only save loads (the DOS
+    // game took it for missing), and without blocking, so a pipe under the
+    // name cannot hang the dialog.
     const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR) return {Trouble::missing, errno};
@@ -439,6 +442,9 @@ Trouble troubleOf(saves::RecordFault fault)
 
 // Reads and checks the save at `name` into `game`; the running game is not
 // touched here.
+// DEPARTS: the record goes to a staging copy and is checked first, so a short,
+// unreadable or foreign file changes nothing, where the original ended the
+// program or took whatever the file held.
 Outcome stageSave(const ShortString& name, saves::SavedGame& game)
 {
     // No file is ever found under a stand-in of the listing.
@@ -452,7 +458,8 @@ Outcome stageSave(const ShortString& name, saves::SavedGame& game)
     return {troubleOf(saves::checkSavedGame(game)), 0};
 }
 
-// The line under the listing when more files exist than it has slots.
+// DEPARTS: when more files exist than the listing has slots, a line under
+// it counts those left out, which can still be loaded by name.
 void reportUnlisted(std::size_t unlisted)
 {
     char number[24];
@@ -541,14 +548,17 @@ void saveGame(GameState& state, ShortString label)
         console::setTextColour(promptColour);
     }
 
-    // Mended: the DOS game overwrote on any key but N, Escape too; Escape is
-    // the key a player presses to back out, and it destroyed the earlier save.
+    // DEPARTS: Escape at the overwrite question means No. The DOS game
+    // overwrote on any key but N, Escape too; Escape is the key a player
+    // presses to back out, and it destroyed the earlier save.
     const bool refused = answer == 'N' || answer == console::key::escape;
     console::gotoXY(messageColumn, saveMessageRow);
     if (!name.empty() && !refused) {
         const Outcome outcome =
             pathFits ? writeSave(name, target, path, saves::encodeRecord(saves::savedGameOf(state, label)))
                      : Outcome{Trouble::nameTooLong, ENAMETOOLONG};
+        // DEPARTS: a save that cannot be written no longer ends the program;
+        // the game goes on and the earlier save stays.
         if (outcome.trouble == Trouble::none)
             console::write(successText);
         else
@@ -580,6 +590,8 @@ void loadGame(GameState& state, ShortString& label)
     } else if (outcome.trouble == Trouble::missing) {
         console::write(cancelText);
     } else {
+        // DEPARTS: a file that cannot be loaded no longer ends the program;
+        // the reason is shown and the game goes on as it was.
         reportTrouble(loadMessageRow, "Tuhle hru nahrát nejde!"_cp, outcome,
                       "Ve hře se nic nezměnilo, hraje se dál."_cp);
     }

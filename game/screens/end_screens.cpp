@@ -136,8 +136,9 @@ char menuChoice()
 
 // The victory screen's banner and posts.
 constexpr std::string_view banner = "----C-O-N-G-R-A-T-U-L-A-T-I-O-N-#";
-// The banner has 33 characters; the blank that wipes it has 34 and takes one
-// cell more (on the rising rows, the right post's).
+// KEPT: the banner has 33 characters and the blank that wipes it 34, as in
+// the original; the blank takes one cell more (on the rising rows, the right
+// post's).
 constexpr std::string_view bannerBlank = "                                  ";
 static_assert(banner.size() == 33 && bannerBlank.size() == 34);
 constexpr int postLeft = 38;
@@ -194,7 +195,7 @@ void deathScreen(GameState& state)
         newGame(state);
         break;
     default:
-        // A cancelled or refused load leaves the fresh game: it restarts.
+        // KEPT: a cancelled or refused load leaves the fresh game: it restarts.
         loadGame(state, state.label);
         break;
     }
@@ -270,6 +271,7 @@ void victoryScreen(std::uint8_t score)
     console::setTextColour(cyan);
     console::writeAt(31, 22, "Good bye, bastard");
 
+    // DEPARTS: no anti-tamper check guards the texts of this screen.
     console::waitKey();
     console::setBackground(black);
     console::setTextColour(white);

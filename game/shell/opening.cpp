@@ -124,7 +124,8 @@ void typeCreditLine()
         con::delay(creditToneMs);
         con::writeAt(creditBase + i, creditRow, left);
         if (i != steps) writeDecoration(creditBase + i + 1, creditRow, rightArrow);
-        // The middle character of an odd length is written once, from the left.
+        // DEPARTS: the middle character of an odd length is written once, from
+        // the left, not twice into the same cell; the screen is the same.
         if (mirror != i) {
             con::writeAt(creditBase + mirror, creditRow, right);
             if (i != steps) writeDecoration(creditBase + mirror - 1, creditRow, leftArrow);
@@ -252,6 +253,7 @@ void titleScreen()
     con::setTextColour(colour::cyan);
     typeCreditLine();
 
+    // DEPARTS: no anti-tamper check guards the texts of this page.
     con::waitKey();
     restoreColours();  // the intro clears the screen, not this page
 }
@@ -286,11 +288,12 @@ bool introScreen()
     con::gotoXY(yesHintColumn, yesHintRow);
     con::write(yesHint);
 
+    // DEPARTS: no anti-tamper check guards the texts of this screen.
     con::gotoXY(answerColumn, answerRow);
     con::expectInput(con::Input::choice);
     unsigned char key = con::readKey();
-    // An arrow or function key is a no, taken whole so that its second code
-    // does not reach the next page or the prompt.
+    // DEPARTS: an arrow or function key is a no taken whole, both its codes,
+    // so that its second code does not reach the next page or the prompt.
     if (key == con::key::extended) {
         con::readKey();
     } else if (key >= 'a' && key <= 'z') {

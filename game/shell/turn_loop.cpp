@@ -39,8 +39,10 @@ constexpr std::array<std::string_view, floors.size() + 1> dataFiles = [] {
     return files;
 }();
 
-// The file name the program was started under, without its directory: the
-// check looks for it in the current directory like the data files.
+// DEPARTS: the program's own entry in the check is the file name it was
+// started under, without its directory, not a fixed "qxb.exe"; it is looked
+// for in the current directory like the data files, without regard to case,
+// so both "./qxb" and an installed "QXB.EXE" pass.
 std::string_view ownFileName(std::string_view programName)
 {
     const std::size_t slash = programName.find_last_of("/\\");
@@ -83,10 +85,10 @@ void drawScreen(const GameState& state)
 
 }  // namespace
 
-// The original opened the file for reading and writing, so a game installed
-// where the player may not write (a shared install, a read-only medium) took
-// its own files for missing and refused to start. Being able to read a
-// regular file is what the game needs of it.
+// DEPARTS: the file is opened for reading only. The original opened it for
+// reading and writing, so a game installed where the player may not write (a
+// shared install, a read-only medium) took its own files for missing and
+// refused to start; being able to read a regular file is what the game needs.
 bool fileExists(std::string_view name)
 {
     const std::string path = fsys::hostPath(name);
@@ -121,8 +123,9 @@ void checkDataFiles(std::string_view programName)
     console::write("'");
     console::lineEnd();
     console::waitKey();
-    // Mended: the original ended with 0 here, a failure reported as success
-    // to whatever started the game. The number is the one of "file not found".
+    // DEPARTS: a missing file ends with exit code 2 ("file not found"), where
+    // the original ended with 0, a failure reported as success to whatever
+    // started the game.
     constexpr int missingFileExitCode = 2;
     console::endProgram(missingFileExitCode);
 }

@@ -8,7 +8,8 @@
 // most 77 characters, until a source line whose last word is a control word
 // other than "%line" (in practice the header line of the next section).
 //
-// What the reader does with data outside the format (it never trusts a file):
+// DEPARTS: the reader never trusts a file; what it does with data outside
+// the format:
 // - a word longer than 31 characters, its space included, keeps its first 30
 //   characters and its space; the rest of the word is dropped;
 // - a label longer than 31 characters matches no wanted label;

@@ -1,8 +1,8 @@
 #!/bin/bash
 # Every way out of the terminal console gives the terminal back in cooked
 # mode with echo and the shell's screen as it was: a normal end (whose last
-# screen lines stay visible), Ctrl+C (exit 255, also when typed during a
-# delay), the run-time error report, SIGTERM, SIGHUP, SIGQUIT, a crash, the
+# screen lines stay visible), Ctrl+C (exit 255, at once also when typed
+# during a delay), the run-time error report, SIGTERM, SIGHUP, SIGQUIT, a crash, the
 # terminal going away, and standard input that is not a terminal.
 source "$(dirname "$0")/lib.sh"
 demo=$(e2e_binary tools/console_demo/console_demo)
@@ -41,16 +41,21 @@ ends "Ctrl+C" 255
 # What the program left on its screen stays, with ^C after the cursor.
 e2e_assert_contains "Key: [120] #2^C" "after Ctrl+C"
 
-# Ctrl+C typed during a delay ends the program at the next key read.
+# Ctrl+C typed during a delay ends the program at once, long before the
+# delay runs out, and the keys typed before the Ctrl+C never arrive.
 start_demo
 e2e_send_text "d"
 e2e_wait_for "Waiting 1.5 s..."
 e2e_send_text "xyz"
+sent=$(date +%s%N)
 e2e_send_keys C-c
+e2e_wait_exit
+took=$((($(date +%s%N) - sent) / 1000000))
+[ "$took" -lt 800 ] || e2e_fail "Ctrl+C during a 1.5 s delay took $took ms to end the program"
 ends "Ctrl+C during a delay" 255
-# The delay ran out, and the keys typed before the Ctrl+C never arrived.
-e2e_assert_contains "Delay over" "after Ctrl+C during a delay"
-e2e_assert_contains "Key: [100] #1^C" "after Ctrl+C during a delay"
+e2e_assert_contains "Key: [100] #1" "after Ctrl+C during a delay"
+e2e_assert_contains "Waiting 1.5 s...^C" "after Ctrl+C during a delay"
+
 
 # The run-time error report, with the error's number as exit code.
 start_demo

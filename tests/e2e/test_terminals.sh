@@ -40,7 +40,9 @@ expect_at()
 # black, 1 blue, 2 green, 3 cyan, 4 red, 5 magenta, 6 brown, 7 light grey,
 # 8 to 15 their light forms), "d" for the terminal's default colour, BLINK
 # 1 when blinking; "none" when the row lacks TEXT. A bright foreground comes
-# as colours 8-15 or as bold with colours 0-7 (8-colour terminals).
+# as colours 8-15 or as bold with colours 0-7 (8-colour terminals). The
+# VGA colours as 256-colour entries or exact RGB values count as their PC
+# numbers; any other such colour comes as "eN" or "rgbR,G,B".
 colour_at()
 {
     e2e_tmux capture-pane -p -e -t "$E2E_TARGET" | awk -v row="$1" -v text="$2" '
@@ -61,13 +63,21 @@ colour_at()
                 else if (c >= 90 && c <= 97) fg = c - 82
                 else if (c >= 100 && c <= 107) bg = c - 92
                 else if ((c == 38 || c == 48) && a[i + 1] == 5) {
-                    if (c == 38) fg = a[i + 2] + 0; else bg = a[i + 2] + 0
+                    if (c == 38) fg = "e" (a[i + 2] + 0); else bg = "e" (a[i + 2] + 0)
                     i += 2
+                }
+                else if ((c == 38 || c == 48) && a[i + 1] == 2) {
+                    v = "rgb" (a[i + 2] + 0) "," (a[i + 3] + 0) "," (a[i + 4] + 0)
+                    if (c == 38) fg = v; else bg = v
+                    i += 4
                 }
             }
         }
         # ANSI order of the colours -> PC order (red/blue and brown/cyan swap).
-        function pc(a) { return a == "d" || a > 15 ? a : pcOf[a % 8] + (a >= 8 ? 8 : 0) }
+        function pc(a) {
+            if (a in vgaOf) return vgaOf[a]
+            return a == "d" || a ~ /^(e|rgb)/ ? a : pcOf[a % 8] + (a >= 8 ? 8 : 0)
+        }
         function state(   f) {
             f = fg
             if (f != "d" && f < 8 && bold) f += 8
@@ -77,6 +87,10 @@ colour_at()
             fg = "d"; bg = "d"; bold = 0; blink = 0
             split("0 4 2 6 1 5 3 7", m, " ")
             for (k = 0; k < 8; k++) pcOf[k] = m[k + 1]
+            split("16 19 34 37 124 127 130 248 240 63 83 87 203 207 227 231", e, " ")
+            split("0,0,0 0,0,170 0,170,0 0,170,170 170,0,0 170,0,170 170,85,0 170,170,170 " \
+                  "85,85,85 85,85,255 85,255,85 85,255,255 255,85,85 255,85,255 255,255,85 255,255,255", r, " ")
+            for (k = 0; k < 16; k++) { vgaOf["e" e[k + 1]] = k; vgaOf["rgb" r[k + 1]] = k }
         }
         {
             # The attributes carry over from row to row.

@@ -7,7 +7,10 @@
 // with encodeChar, followed by the line end 30000. Before anything is
 // written the source is checked against what the game's reader can hold,
 // and the first fault stops the tool with "SOURCE:LINE: what is wrong" and
-// exit code 1:
+// exit code 1.
+// DEPARTS: the format lets text stand before the first header and a label
+// repeat (the first is found); the data files hold neither, because this tool
+// refuses them with the other faults:
 // - a line that is not UTF-8, or a character that code page 852 lacks;
 // - text before the first header line "%Label";
 // - a label that is empty, longer than 31 characters, holds a space, or is

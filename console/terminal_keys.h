@@ -1,0 +1,98 @@
+// What a terminal sends, turned into the keys a PC would give: the plain
+// bytes of the code page, or 0 and the BIOS code of an extended key. Fed
+// one character at a time (Unicode, after the UTF-8 decoding) with the time
+// it came, and told when time has passed; it knows nothing of curses, so the
+// tests give it byte sequences and a clock of their own.
+//
+// - Escape sequences of the xterm, VT100/VT220, rxvt and Linux console
+//   families, with the xterm modifier parameter (ESC [ 1 ; 5 D is
+//   Ctrl+Left) and rxvt's modifier finals (^ Ctrl, $ Shift, @ both), give
+//   the BIOS codes of the same keys; one the table lacks is key::unknown.
+// - Esc with a character at once (within the escape timing, as the
+//   terminal sends Alt+letter) is one key: Alt+letter's scan code, Alt+Enter,
+//   Alt+Backspace and so on; Esc before a whole sequence is Alt with that
+//   key. DEPARTS: Esc with a digit, at once (Alt+digit) or typed within the
+//   Esc-digit window, is F1..F10 (0 is F10), not the PC's Alt+digit, for
+//   terminals that keep the function keys to themselves.
+// - A lone Esc counts once the escape timing has passed. A digit typed
+//   within the Esc-digit window after it is still F1..F10; the Esc is then
+//   dropped when nobody has read it yet.
+// - Ctrl+C (byte 3) is the break: it sets a flag and adds no key.
+// - DEPARTS: a key the PC has no code for, and a character the code page
+//   lacks, is key::unknown (0 255): one key press, which the PC could not
+//   type (the universal edition takes a Czech letter as its base letter
+//   first).
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "console/console.h"
+#include "textfiles/codepages.h"
+
+namespace qxb::console::terminal {
+
+inline constexpr int defaultEscapeTimingMs = 50;  // the rest of an escape sequence comes within this
+inline constexpr int escapeDigitWindowMs = 400;   // Esc, then a digit within this: a function key
+
+class KeyDecoder {
+public:
+    explicit KeyDecoder(CodePage page = CodePage::cp852, int escapeTimingMs = defaultEscapeTimingMs)
+        : page_(page), escapeTimingMs_(escapeTimingMs)
+    {
+    }
+
+    // One character from the terminal at `nowMs`.
+    void take(char32_t ch, long long nowMs);
+    // A key the terminal reported in a way of its own: one unknown key.
+    void takeUnknownKey() { pushExtended(key::unknown); }
+    // Time has passed: a sequence that waited out the escape timing ends.
+    void expire(long long nowMs);
+    // When expire has something to end, or -1.
+    long long deadline() const { return sequenceLength_ > 0 ? lastInput_ + escapeTimingMs_ : -1; }
+    // A sequence has begun and is not complete yet.
+    bool midSequence() const { return sequenceLength_ > 0; }
+
+    bool hasKey() const { return count_ > 0; }
+    unsigned char nextKey();  // the oldest byte of the queue (hasKey first)
+
+    // How many bytes wait; dropKeysAfter(n) takes back every byte queued
+    // after the first n (a sequence begun goes too).
+    std::size_t queued() const { return count_; }
+    void dropKeysAfter(std::size_t n);
+
+    bool breakPressed() const { return break_; }
+    // Everything goes: the queue, a sequence begun, the break.
+    void clear();
+
+private:
+    static constexpr std::size_t queueCapacity = 256;  // bytes; a full queue takes no more keys
+    static constexpr std::size_t sequenceCapacity = 32;
+
+    void push(unsigned char byte);
+    void pushExtended(unsigned char code);
+    void character(char32_t ch, long long nowMs);
+    void escaped(char32_t ch);
+    void sequenceDone();
+    void endSequence();
+
+    CodePage page_;
+    int escapeTimingMs_;
+
+    std::array<unsigned char, queueCapacity> queue_{};
+    std::size_t first_ = 0;
+    std::size_t count_ = 0;
+    unsigned long long pushed_ = 0;  // bytes ever queued, to know a queued Esc again
+    unsigned long long popped_ = 0;
+
+    std::array<char32_t, sequenceCapacity> sequence_{};
+    std::size_t sequenceLength_ = 0;
+    long long sequenceStart_ = 0;
+    long long lastInput_ = 0;
+
+    long long loneEscapeAt_ = -1;         // when the last lone Esc was pressed, for the digit window
+    unsigned long long loneEscapeIndex_ = 0;  // its place in the queue's count
+    bool break_ = false;
+};
+
+}  // namespace qxb::console::terminal
