@@ -439,6 +439,9 @@ void ctrlBreak()
     endProgram(255);
 }
 
+// DEPARTS: DOS left its screen standing when a program ended; a terminal
+// goes back to the shell's screen, so the rows of the last screen up to the
+// cursor are printed there (the farewell, a missing file's name, "^C").
 void printScreenRows()
 {
     const auto& table = unicodeTable(t.page);
@@ -493,6 +496,8 @@ void start(CodePage page)
     t.screen = newterm(nullptr, t.out, stdin);
     if (t.screen == nullptr) {
         const char* term = std::getenv("TERM");
+        // DEPARTS: a PC always had its console; a terminal curses does not
+        // know is refused with its name instead.
         std::fprintf(stderr, "qxb: cannot use this terminal (TERM=%s)\n", term != nullptr ? term : "");
         std::exit(1);
     }
