@@ -11,7 +11,7 @@ namespace qxb::console {
 namespace {
 
 // One cell back from the cursor; from column 1 to the end of the row above,
-// where a long line wrapped. DEPARTS: Backspace after a wrap erased nothing.
+// where a long line wrapped.
 void stepBack()
 {
     if (cursorColumn() > 1)
