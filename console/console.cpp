@@ -4,8 +4,12 @@
 #include <cstdlib>
 
 #include "console/backend.h"
+
+#include <cstdio>
+
 #include "console/console.h"
 #include "console/screen_model.h"
+#include "textfiles/transliterate.h"
 
 namespace qxb::console {
 namespace {
@@ -29,6 +33,28 @@ void resetScreen()
 {
     c.model = ScreenModel{};
     c.randomState = 1;
+}
+
+int typedByte(CodePage page, char32_t ch)
+{
+    const int byte = unicodeToByte(page, ch);
+    if (byte >= 0 || page != CodePage::cp437) return byte;
+    const int czech = unicodeToByte(CodePage::cp852, ch);
+    if (czech >= 0x80) {
+        const unsigned char base = transliterate(static_cast<unsigned char>(czech));
+        if (base < 0x80) return base;
+    }
+    return -1;
+}
+
+void reportRuntimeError(int errorNumber, std::string_view fileName)
+{
+    if (fileName.empty())
+        std::fprintf(stderr, "Runtime error %d\n", errorNumber);
+    else
+        std::fprintf(stderr, "Runtime error %d: %.*s\n", errorNumber, static_cast<int>(fileName.size()),
+                     fileName.data());
+    std::fflush(stderr);
 }
 
 void start(CodePage page) { realisation().start(page); }

@@ -192,6 +192,8 @@ void writeChar(char c);
 // What was written reaches the terminal at the blocking points (key reads,
 // keyWaiting, delays, tones). Work that takes time without any of them (the
 // installer's copies) calls this to show its progress at once.
+// DEPARTS: the PC showed every write at once; a terminal is brought up to
+// date where the program blocks, so work without a blocking point asks.
 void showNow();
 
 // Writes at a cell in the current colours, the cursor moving on as with

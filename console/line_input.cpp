@@ -26,6 +26,7 @@ ShortString readLine(std::size_t maxLength)
 {
     if (maxLength > ShortString::capacity) maxLength = ShortString::capacity;
     ShortString line;
+    expectInput(Input::text);
     for (;;) {
         const unsigned char k = readKey();
         if (k == key::enter) break;
@@ -68,6 +69,7 @@ bool readNumber(long& number)
 
 void waitKey()
 {
+    expectInput(Input::key);
     if (readKey() == key::extended) readKey();
 }
 

@@ -34,6 +34,7 @@
 
 #include "console/backend.h"
 #include "console/console.h"
+#include "console/recorder.h"
 #include "console/screen_model.h"
 #include "console/terminal.h"
 #include "console/terminal_keys.h"
@@ -438,6 +439,9 @@ void ctrlBreak()
     endProgram(255);
 }
 
+// DEPARTS: DOS left its screen standing when a program ended; a terminal
+// goes back to the shell's screen, so the rows of the last screen up to the
+// cursor are printed there (the farewell, a missing file's name, "^C").
 void printScreenRows()
 {
     const auto& table = unicodeTable(t.page);
@@ -492,6 +496,8 @@ void start(CodePage page)
     t.screen = newterm(nullptr, t.out, stdin);
     if (t.screen == nullptr) {
         const char* term = std::getenv("TERM");
+        // DEPARTS: a PC always had its console; a terminal curses does not
+        // know is refused with its name instead.
         std::fprintf(stderr, "qxb: cannot use this terminal (TERM=%s)\n", term != nullptr ? term : "");
         std::exit(1);
     }
@@ -553,7 +559,11 @@ unsigned char readKey()
     for (;;) {
         fetchWaiting();  // a Ctrl+C anywhere in what was typed counts now
         actOnQuitSignal();
-        if (t.keys.hasKey()) return t.keys.nextKey();
+        if (t.keys.hasKey()) {
+            const unsigned char k = t.keys.nextKey();
+            recorder::key(k);
+            return k;
+        }
         fetch(-1);
     }
 }
@@ -599,7 +609,7 @@ std::uint64_t seedClock()
     return static_cast<std::uint64_t>(tv.tv_sec) * 1000000u + static_cast<std::uint64_t>(tv.tv_usec);
 }
 
-void expectInput(Input) {}
+void expectInput(Input kind) { recorder::expect(kind); }
 
 [[noreturn]] void endProgram(int exitCode)
 {
@@ -612,12 +622,7 @@ void expectInput(Input) {}
 {
     stop();
     printScreenRows();
-    if (fileName.empty())
-        std::fprintf(stderr, "Runtime error %d\n", errorNumber);
-    else
-        std::fprintf(stderr, "Runtime error %d: %.*s\n", errorNumber, static_cast<int>(fileName.size()),
-                     fileName.data());
-    std::fflush(stderr);
+    reportRuntimeError(errorNumber, fileName);
     std::exit(errorNumber);
 }
 

@@ -433,8 +433,8 @@ void KeyDecoder::character(char32_t ch, long long nowMs)
     }
     int byte = unicodeToByte(page_, ch);
     if (byte < 0 && page_ == CodePage::cp437) {
-        // A Czech letter that code page 437 lacks arrives as its base letter,
-        // as the universal edition writes it: "řád" typed is "rád".
+        // DEPARTS: a Czech letter that code page 437 lacks arrives as its base
+        // letter, as the universal edition writes it: "řád" typed is "rád".
         const int czech = unicodeToByte(CodePage::cp852, ch);
         if (czech >= 0x80) {
             const unsigned char base = transliterate(static_cast<unsigned char>(czech));

@@ -1,8 +1,97 @@
-// QXB: the game program. It reads no command line; its own name is all it
-// takes from it, to find its own file beside the data files.
+// QXB: the game program. Its own name tells it where its file lies beside
+// the data files; the options choose how it is played.
+// DEPARTS: the original read no command line; the options add plain text
+// (for screen readers and scripts), the key recorder and --help, --version.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "console/plain.h"
+#include "console/recorder.h"
 #include "game/shell/shell.h"
+#include "textfiles/cptext.h"
+
+namespace {
+
+constexpr std::string_view usage =
+    "Usage: qxb [--plain [--sound]] [--record FILE]\n"
+    "Operation Tarvosk II - Pelvard Droskel: a Czech text adventure for the\n"
+    "80x25 text console. Start it in its own folder, beside its data files.\n"
+    "\n"
+    "  --plain        play in plain text: what the screen shows comes as lines on\n"
+    "                 standard output wherever the game waits; commands and keys\n"
+    "                 are read as lines from standard input (F1..F10 on a line of\n"
+    "                 their own are the function keys); for screen readers,\n"
+    "                 scripts and transcripts\n"
+    "  --sound        with --plain: play the speaker's tones, in the game's time\n"
+    "  --record FILE, --record=FILE\n"
+    "                 in the terminal: write every key pressed to FILE, as the\n"
+    "                 lines --plain reads: qxb --plain < FILE plays the game again\n"
+    "  --help         show this help and exit\n"
+    "  --version      show the version and exit\n";
+
+// A command line the program cannot follow: the reason, exit code 1.
+[[noreturn]] void refuse(const std::string& message, bool pointToHelp = true)
+{
+    std::fprintf(stderr, "qxb: %s\n", message.c_str());
+    if (pointToHelp) std::fputs("Try 'qxb --help'.\n", stderr);
+    std::exit(1);
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
+    using namespace std::string_view_literals;
+    bool plain = false;
+    bool sound = false;
+    const char* recordFile = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--help"sv) {
+            std::fwrite(usage.data(), 1, usage.size(), stdout);
+            return 0;
+        }
+        if (arg == "--version"sv) {
+            std::printf("qxb %s (%s edition)\n", QXB_VERSION, qxb::universalEdition ? "universal" : "Czech");
+            return 0;
+        }
+        if (arg == "--plain"sv) {
+            plain = true;
+        } else if (arg == "--sound"sv) {
+            sound = true;
+        } else if (arg == "--record"sv) {
+            if (i + 1 >= argc) refuse("--record needs the name of the file to write");
+            recordFile = argv[++i];
+        } else if (arg.starts_with("--record="sv)) {
+            recordFile = argv[i] + "--record="sv.size();
+            if (*recordFile == '\0') refuse("--record needs the name of the file to write");
+        } else if (arg == "--"sv) {
+            if (i + 1 < argc) refuse("qxb takes no arguments but its options, not '" + std::string(argv[i + 1]) + "'");
+        } else {
+            refuse("unknown option '" + std::string(arg) + "'");
+        }
+    }
+    if (sound && !plain) refuse("--sound goes with --plain (the terminal edition always sounds)");
+    if (recordFile != nullptr && plain) refuse("--record records the terminal edition; --plain reads its file");
+
+    if (plain) {
+        qxb::console::usePlainText(sound);
+    } else {
+        if (!isatty(0)) {
+            std::fputs("qxb: standard input is not a terminal; qxb --plain plays in plain text from it\n", stderr);
+            return 1;
+        }
+        if (recordFile != nullptr) {
+            std::string reason;
+            if (!qxb::console::recorder::open(recordFile, qxb::universalEdition ? qxb::CodePage::cp437
+                                                                                 : qxb::CodePage::cp852,
+                                              reason))
+                refuse("cannot write the record " + std::string(recordFile) + ": " + reason, false);
+        }
+    }
     qxb::gameMain(argc > 0 && argv[0] != nullptr ? argv[0] : "");
 }

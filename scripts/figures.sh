@@ -13,6 +13,8 @@
 #   resident memory of the whole run from /usr/bin/time -v
 # - the bytes sent to the terminal by a turn that changes nothing (an empty
 #   Enter at the prompt) and by a step to another location
+# - the whole story route in plain text (qxb --plain): wall time (median of
+#   5 runs) and peak resident memory (/usr/bin/time -v)
 # - the same idle figures for DOSBox at its prompt (Debian's dosbox, run
 #   headless with SDL's dummy drivers; installed here when missing and root)
 #
@@ -203,6 +205,21 @@ e2e_wait_exit 10
 game_peak=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$E2E_TMP/time.txt")
 e2e_stop
 
+# --- The whole story in plain text -----------------------------------------
+
+e2e_log "the story route in plain text ..." >&2
+e2e_plain_story_route >"$E2E_TMP/route.txt"
+plain_runs=()
+for run in 1 2 3 4 5; do
+    t0=$(date +%s%N)
+    (cd "$game_dir" && /usr/bin/time -v -o "$E2E_TMP/plain_time.txt" ./qxb --plain <"$E2E_TMP/route.txt" >"$E2E_TMP/plain.txt")
+    t1=$(date +%s%N)
+    plain_runs+=($(((t1 - t0) / 1000000)))
+done
+grep -q "Your score is  255 points" "$E2E_TMP/plain.txt" || e2e_fail "the story route did not win in plain text"
+plain_wall="$(printf '%s\n' "${plain_runs[@]}" | median) ms (runs: ${plain_runs[*]} ms)"
+plain_peak=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$E2E_TMP/plain_time.txt")
+
 # --- DOSBox idle at its prompt -----------------------------------------------
 
 dosbox_line="| DOSBox: not installed (apt-get install dosbox) | | | | |"
@@ -252,6 +269,8 @@ $(uname -sr), tmux $(tmux -V | cut -d' ' -f2), build type ${build_type:-?}${sani
 | wakeups per second, idle | ${game_wakeups} | |
 | bytes sent to the terminal by a turn that changes nothing | ${empty_turn} | |
 | bytes sent to the terminal by a step to another location | ${step_turn} | |
+| the whole story route in plain text (\`qxb --plain\`), wall time, median of 5 | ${plain_wall} | well under 1 s |
+| its peak resident memory (/usr/bin/time -v) | $(mb "$plain_peak") | |
 
 Idle at the prompt, side by side, over the same ${IDLE_SECONDS} s:
 

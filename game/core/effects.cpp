@@ -15,6 +15,7 @@ void expandFrame(int centreColumn, int centreRow, int horizontalLimit, int stepL
 
     int w = 0;  // horizontal reach
     int h = 0;  // vertical reach
+    console::decoration(true);
     for (;;) {
         console::toneOn(baseTone + toneRise * static_cast<unsigned>(w));
         const int left = centreColumn - w;
@@ -38,9 +39,10 @@ void expandFrame(int centreColumn, int centreRow, int horizontalLimit, int stepL
         h += rowsPerStep;
         console::delay(stepDelay);
         console::toneOff();
-        if (!(h < stepLimit && w < horizontalLimit)) return;
+        if (!(h < stepLimit && w < horizontalLimit)) break;
         console::clearScreen();
     }
+    console::decoration(false);
 }
 
 void awardPoints(std::uint8_t points, std::uint8_t& score)

@@ -133,6 +133,7 @@ void editLine(int startColumn, int row, int maxLength, ShortString& line, GameSt
                 std::find(maskingWords.begin(), maskingWords.end(), lastLine.view()) != maskingWords.end(),
                 {}};
 
+    console::expectInput(console::Input::command);
     Outcome outcome = Outcome::editing;
     while (outcome == Outcome::editing) {
         placeCursor(field, field.cursor);

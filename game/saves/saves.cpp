@@ -542,6 +542,7 @@ void saveGame(GameState& state, ShortString label)
         console::write("File ");
         console::write(name);
         console::write(" already exist. Overwrite ('N'-->No)? ");
+        console::expectInput(console::Input::choice);
         answer = upperCase(console::readKey());
         console::writeChar(answer);
         console::setTextColour(promptColour);

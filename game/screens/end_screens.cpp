@@ -79,6 +79,7 @@ char menuChoice()
     for (;;) {
         console::hideCursor();
         drawBar(row);
+        console::expectInput(console::Input::choice);
         char choice = upperCase(console::readKey());
         if (choice == static_cast<char>(key::extended)) {
             const unsigned char code = console::readKey();

@@ -63,6 +63,14 @@ inline constexpr char darkShade = cpChar<"▓">();
 inline constexpr char rightArrow = cpChar<"»">();
 inline constexpr char leftArrow = cpChar<"«">();
 
+// Writes one character that is decoration, not text.
+void writeDecoration(int column, int row, char c)
+{
+    con::decoration(true);
+    con::writeAt(column, row, c);
+    con::decoration(false);
+}
+
 // Starts the tone for a character that is not a space.
 void toneUnlessSpace(bool sounds, unsigned hertz)
 {
@@ -115,12 +123,12 @@ void typeCreditLine()
         toneUnlessSpace(left != ' ' || right != ' ', creditHertz);
         con::delay(creditToneMs);
         con::writeAt(creditBase + i, creditRow, left);
-        if (i != steps) con::writeChar(rightArrow);
+        if (i != steps) writeDecoration(creditBase + i + 1, creditRow, rightArrow);
         // DEPARTS: the middle character of an odd length is written once, from
         // the left, not twice into the same cell; the screen is the same.
         if (mirror != i) {
             con::writeAt(creditBase + mirror, creditRow, right);
-            if (i != steps) con::writeAt(creditBase + mirror - 1, creditRow, leftArrow);
+            if (i != steps) writeDecoration(creditBase + mirror - 1, creditRow, leftArrow);
         }
         con::toneOff();
         con::delay(creditPauseMs);
@@ -257,7 +265,9 @@ bool introScreen()
     con::hideCursor();
     con::setBackground(colour::black);
     con::clearScreen();
+    con::decoration(true);
     helpRain();
+    con::decoration(false);
 
     con::setTextColour(colour::yellow);
     con::setBackground(colour::blue);
@@ -280,6 +290,7 @@ bool introScreen()
 
     // DEPARTS: no anti-tamper check guards the texts of this screen.
     con::gotoXY(answerColumn, answerRow);
+    con::expectInput(con::Input::choice);
     unsigned char key = con::readKey();
     // DEPARTS: an arrow or function key is a no taken whole, both its codes,
     // so that its second code does not reach the next page or the prompt.

@@ -47,6 +47,11 @@
 #   e2e_open_game             with the game started: wait for the title, take
 #                             it with a key, answer the intro's question "n"
 #                             and wait for the first location at the prompt
+#   e2e_game_copy [EDITION]   copy the built game (cs, the default, or us) to
+#                             a fresh directory of its own and print it, so
+#                             saves of one test never meet another's
+#   e2e_plain_story_route     print the story route of tests/fixtures as the
+#                             input of `qxb --plain`, from the title's key
 # Cleanup (kill-server, temporary files) runs from an EXIT trap.
 
 set -u
@@ -259,4 +264,24 @@ e2e_assert_not_contains()
 e2e_assert_eq()
 {
     [ "$1" = "$2" ] || e2e_fail "${3:-value}: expected \"$1\", got \"$2\""
+}
+
+e2e_game_copy()
+{
+    local edition="${1:-cs}" dir
+    [ -x "$QXB_DIST_DIR/$edition/qxb" ] || e2e_fail "game not built: $QXB_DIST_DIR/$edition/qxb"
+    dir=$(mktemp -d "$E2E_TMP/$edition.XXXXXX")
+    cp -p "$QXB_DIST_DIR/$edition"/* "$dir/" || e2e_fail "could not copy $QXB_DIST_DIR/$edition"
+    printf '%s\n' "$dir"
+}
+
+# The title's key, "n" to the intro, then each command of the route and a
+# line for each key its answers wait for (the victory adds its three pages
+# and the congratulation).
+e2e_plain_story_route()
+{
+    printf ' \nn\n'
+    awk -F'|' '/^#/ || /^$/ { next }
+        { print $1; keys = $2; if ($4 ~ /victory/) keys += 4; for (k = 0; k < keys; k++) print " " }' \
+        "$QXB_SOURCE_DIR/tests/fixtures/story_route.txt"
 }

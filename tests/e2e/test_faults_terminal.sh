@@ -87,7 +87,8 @@ e2e_send_keys F10
 e2e_expect_exit 0 10
 e2e_expect_cooked
 
-# Standard input that is not a terminal: one clear line on the error output,
+# Standard input that is not a terminal: one clear line on the error output
+# (which names --plain, the way to play without one),
 # nothing on the standard output, exit code 1.
 for input in devnull pipe file; do
     case "$input" in
@@ -97,7 +98,7 @@ for input in devnull pipe file; do
     esac
     code=$?
     e2e_assert_eq 1 "$code" "exit code with standard input from $input"
-    e2e_assert_eq "qxb: standard input is not a terminal" "$(cat "$E2E_TMP/err")" "error output with standard input from $input"
+    e2e_assert_eq "qxb: standard input is not a terminal; qxb --plain plays in plain text from it" "$(cat "$E2E_TMP/err")" "error output with standard input from $input"
     [ -s "$E2E_TMP/out" ] && e2e_fail "standard output not empty with standard input from $input: $(head -c 200 "$E2E_TMP/out" | od -c | head -3)"
 done
 e2e_log "standard input not a terminal: clear error, exit code 1"

@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# `qxb --plain`: the whole story piped in wins with all 255 points in both
+# editions, twice with the same transcript byte for byte; end of input ends
+# the program with exit code 0 wherever the game waits; the options say what
+# the program offers (the refusal without a terminal is tested with the
+# other terminal faults).
+source "$(dirname "$0")/lib.sh"
+
+cs=$(e2e_game_copy cs)
+us=$(e2e_game_copy us)
+
+route="$E2E_TMP/route.txt"
+e2e_plain_story_route >"$route"
+[ "$(wc -l <"$route")" -gt 100 ] || e2e_fail "the route was not read"
+
+# Runs the game of folder $1 in plain mode on input $2; the transcript goes
+# to $3, standard error to $3.err, the exit code to $rc.
+play()
+{
+    (cd "$1" && ./qxb --plain <"$2" >"$3" 2>"$3.err")
+    rc=$?
+}
+
+for edition in cs us; do
+    dir=${!edition}
+    e2e_log "$edition: the story route, twice"
+    play "$dir" "$route" "$E2E_TMP/$edition.1"
+    e2e_assert_eq 0 "$rc" "$edition: exit code after the victory"
+    # The last page is the congratulation with the score, then its key wait.
+    last_page=$(tail -n 4 "$E2E_TMP/$edition.1")
+    [[ $last_page == *"Your score is  255 points of 255 possible"* ]] ||
+        e2e_fail "$edition: the transcript does not end with the score of 255: $last_page"
+    play "$dir" "$route" "$E2E_TMP/$edition.2"
+    cmp -s "$E2E_TMP/$edition.1" "$E2E_TMP/$edition.2" || e2e_fail "$edition: the same input gave another transcript"
+done
+grep -q 'ř' "$E2E_TMP/cs.1" || e2e_fail "the Czech edition's transcript has no Czech letters"
+grep -q 'ř' "$E2E_TMP/us.1" && e2e_fail "the universal edition wrote a letter its code page lacks"
+grep -q 'na tramvajové zastávce' "$E2E_TMP/us.1" || e2e_fail "the universal edition's letters are not UTF-8"
+
+e2e_log "--sound keeps the game's time and changes nothing of the transcript"
+play "$cs" "$QXB_SOURCE_DIR/tests/fixtures/plain_opening.in" "$E2E_TMP/quiet.txt"
+start=$SECONDS
+(cd "$cs" && ./qxb --plain --sound <"$QXB_SOURCE_DIR/tests/fixtures/plain_opening.in" >"$E2E_TMP/sound.txt" 2>&1)
+e2e_assert_eq 0 "$?" "exit code with --sound"
+[ $((SECONDS - start)) -ge 5 ] || e2e_fail "with --sound the title and the rain took no time"
+cmp -s "$E2E_TMP/quiet.txt" "$E2E_TMP/sound.txt" || e2e_fail "--sound changed the transcript"
+
+e2e_log "end of input ends the game with exit code 0 wherever it waits"
+# input (printf format) | where it ends | what the transcript ends with
+cases=(
+    ' \nn\n|at the prompt, as F10|Welcome to DOS and come back later.'
+    ' \nn\nvezmi nic\n|at a key wait|[Enter]'
+    ' \nn\nF5\n|in the save dialog|Název souboru:'
+    ' \nn\nF7\nnic\n|at the load dialog key wait|[Enter]'
+    ' \n|at the intro question|'"'Y' to yes"
+    '|at the title|[Enter]'
+)
+for case in "${cases[@]}"; do
+    IFS='|' read -r keys where ending <<<"$case"
+    # shellcheck disable=SC2059
+    printf "$keys" >"$E2E_TMP/eof.in"
+    play "$cs" "$E2E_TMP/eof.in" "$E2E_TMP/eof.out"
+    e2e_assert_eq 0 "$rc" "exit code at end of input $where"
+    e2e_assert_eq "$ending" "$(tail -n 1 "$E2E_TMP/eof.out" | sed 's/^ *//')" "last line at end of input $where"
+done
+
+e2e_log "the options"
+out=$("$cs/qxb" --help)
+e2e_assert_eq 0 "$?" "exit code of --help"
+for option in --plain --sound --record --help --version; do
+    [[ $out == *"$option"* ]] || e2e_fail "--help does not name $option"
+done
+[[ $out == Usage:\ qxb* ]] || e2e_fail "--help does not begin with the usage line: $out"
+e2e_assert_eq "qxb 1.0 (Czech edition)" "$("$cs/qxb" --version)" "--version of the Czech edition"
+e2e_assert_eq "qxb 1.0 (universal edition)" "$("$us/qxb" --version)" "--version of the universal edition"
+for bad in "--bogus" "--record" "--record=" "--sound" "--plain --record x" "-- x"; do
+    # shellcheck disable=SC2086
+    (cd "$cs" && ./qxb $bad </dev/null >"$E2E_TMP/bad.out" 2>"$E2E_TMP/bad.err")
+    e2e_assert_eq 1 "$?" "exit code of qxb $bad"
+    grep -q "^qxb: " "$E2E_TMP/bad.err" || e2e_fail "qxb $bad gives no message"
+done
+[ -e "$cs/x" ] && e2e_fail "a refused --record still made its file"
+
+e2e_log "the data file check stays"
+rm "$cs/lokace2.tex"
+printf '\n' | (cd "$cs" && ./qxb --plain >"$E2E_TMP/missing.out" 2>&1)
+e2e_assert_eq 2 "$?" "exit code after the missing file's message (file not found)"
+grep -q "chybí file 'lokace2.tex'" "$E2E_TMP/missing.out" || e2e_fail "no word of the missing file: $(cat "$E2E_TMP/missing.out")"
+
+e2e_pass "the story wins in plain text, end of input and the options behave"
