@@ -1,10 +1,11 @@
 // The console in a web page, for the game compiled to WebAssembly: the
 // realisation behind console.cpp's operations. The one 80x25 model of cells
 // is the truth, as on the terminal; the page (web/qxb.js) shows it in its
-// terminal widget, takes the keys and plays the tones. The program blocks as it does everywhere else: a key read waits
-// on a promise the page resolves with the next key, a delay sleeps on a
-// timer (both through Asyncify), and the model goes to the page at each of
-// these blocking points. While the game waits for a key nothing runs.
+// terminal widget, takes the keys and plays the tones. The program blocks as
+// it does everywhere else: a key read waits on a promise the page resolves
+// with the next key, a delay sleeps on a timer (both through Asyncify), and
+// the model goes to the page at each of these blocking points. While the
+// game waits for a key nothing runs.
 // Typed characters go through the terminal's key decoder (terminal_keys.h),
 // so Esc and a digit, Ctrl+letters and the universal edition's Czech letters
 // come as the terminal gives them; keys beyond the typewriter come decoded
@@ -18,7 +19,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
