@@ -690,6 +690,12 @@
     }
   }
 
+  // The program's end leaves the WebAssembly as emscripten's ExitStatus,
+  // thrown out of the promise that woke it: that is no error.
+  window.addEventListener('unhandledrejection', (e) => {
+    if (e.reason && e.reason.name === 'ExitStatus') e.preventDefault();
+  });
+
   begin().catch((e) => {
     setStatus('The game could not start: ' + e.message);
     console.error(e);
