@@ -170,6 +170,20 @@ def test_editions_show_the_title(s):
         s.past_title(quick=False)
         check("Operation Tarvosk II - Pelvard Droskel" in s.header(), f"no header: {s.header()}")
 
+    # The edition chosen on the start screen is there after a reload, and the
+    # start screen's key does not reach the game (the title would go on).
+    s.b.navigate(s.url)
+    s.b.wait_until("window.qxb && qxb.state === 'start'", 30, "the start screen")
+    s.b.evaluate("(() => { const e = document.getElementById('edition'); e.value = 'us';"
+                 " e.dispatchEvent(new Event('change')); })()")
+    s.b.navigate(s.url)
+    s.b.wait_until("window.qxb && qxb.state === 'start'", 30, "the start screen")
+    check(s.b.evaluate("qxb.edition()") == "us", "the chosen edition was not remembered")
+    s.b.press(" ")
+    s.b.wait_text(CREDIT)
+    s.b.wait_idle()
+    check("'Y' to yes" not in s.b.screen(), "the start screen's key reached the game")
+
 
 def test_story_route_wins_with_255(s):
     s.open("cs")
