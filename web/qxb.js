@@ -499,10 +499,14 @@
     }
   }
 
+  let saveLinks = [];  // the object URLs of the last listing, let go at the next
+
   function showSaves() {
     const FS = gameFS();
     const list = $('saves-list');
     list.textContent = '';
+    saveLinks.forEach((url) => URL.revokeObjectURL(url));
+    saveLinks = [];
     for (const save of listSaves()) {
       const tr = document.createElement('tr');
       const name = document.createElement('td');
@@ -515,6 +519,7 @@
       link.download = save.name;
       link.dataset.save = save.name;
       link.href = URL.createObjectURL(new Blob([FS.readFile('/qxb/' + save.name)], { type: 'application/octet-stream' }));
+      saveLinks.push(link.href);
       cell.appendChild(link);
       tr.append(name, bytes, cell);
       list.appendChild(tr);
