@@ -319,14 +319,17 @@ mode_t newFileMode()
     return 0666 & ~mask;
 }
 
-// Makes the rename durable; the save is complete already, so a directory
-// that cannot be synced (some file systems refuse) is no failure.
-void syncDirectory(const char* directory)
+// Makes the rename durable. A file system that cannot sync a directory at
+// all (EINVAL, as some refuse) is no failure; one whose sync fails is: the
+// new save may not have reached the disk, or the browser's storage, which
+// then still holds the earlier save.
+int syncDirectory(const char* directory)
 {
     const int fd = ::open(directory, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    (void)::fsync(fd);
+    if (fd < 0) return 0;
+    const int error = ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
     ::close(fd);
+    return error;
 }
 
 // DEPARTS: the record is written to a temporary file beside `path`, synced
@@ -361,7 +364,7 @@ Outcome writeRecordFile(const char* path, mode_t mode, const saves::RecordBytes&
     if (::fsync(fd) != 0) return fail(errno, true);
     if (::close(fd) != 0) return fail(errno, false);
     if (::rename(temporary, path) != 0) return fail(errno, false);
-    syncDirectory(directory);
+    if (const int error = syncDirectory(directory); error != 0) return fromError(error);
     return {};
 }
 

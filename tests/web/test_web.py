@@ -291,6 +291,29 @@ def test_failed_write_says_so(s):
     s.b.expect_text("Points: 5 of 255")
 
 
+def test_failed_sync_of_the_rename_says_so(s):
+    s.open("cs")
+    s.steps(MONEY_STEPS)
+    # The storage takes the temporary file but refuses the save under its
+    # name: the sync after the rename fails, and the save must not be
+    # reported written.
+    s.b.evaluate("""(() => {
+        const put = IDBObjectStore.prototype.put;
+        IDBObjectStore.prototype.put = function (value, key) {
+            if (String(key).endsWith('/nova.sav')) throw new DOMException('full', 'QuotaExceededError');
+            return put.apply(this, arguments);
+        };
+    })()""")
+    answer = s.save("nova")
+    check(SAVED not in answer and "Hru se uložit nepodařilo!" in answer,
+          f"a save the storage does not have was reported written:\n{answer}")
+    s.b.expect_text("Points: 5 of 255", "the game after the failed save")
+    s.b.reload()
+    s.past_title()
+    listing, _ = s.load("nova")
+    check("nova.sav" not in listing, f"the storage has the save after all:\n{listing}")
+
+
 def test_help_touch_keys_and_czech_letters(s):
     s.open("cs")
     s.b.press("F1")
@@ -377,6 +400,7 @@ TESTS = [
     test_downloaded_save_is_the_terminal_one,
     test_malformed_uploads_are_refused,
     test_failed_write_says_so,
+    test_failed_sync_of_the_rename_says_so,
     test_help_touch_keys_and_czech_letters,
     test_ctrl_c_ends_and_offers_to_play_again,
     test_title_picture_and_cursor,
