@@ -45,11 +45,6 @@ void useBackend(const Backend& backend);
 // realisation library defines it once.
 const Backend& defaultBackend();
 
-// The byte of `page` a typed character gives, or -1 when it has none. A
-// Czech letter that code page 437 lacks gives its base letter, as the
-// universal edition writes it: "řád" typed is "rád".
-int typedByte(CodePage page, char32_t ch);
-
 // "Runtime error N" and the file's name, on standard error.
 void reportRuntimeError(int errorNumber, std::string_view fileName);
 

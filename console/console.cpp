@@ -9,7 +9,6 @@
 
 #include "console/console.h"
 #include "console/screen_model.h"
-#include "textfiles/transliterate.h"
 
 namespace qxb::console {
 namespace {
@@ -33,18 +32,6 @@ void resetScreen()
 {
     c.model = ScreenModel{};
     c.randomState = 1;
-}
-
-int typedByte(CodePage page, char32_t ch)
-{
-    const int byte = unicodeToByte(page, ch);
-    if (byte >= 0 || page != CodePage::cp437) return byte;
-    const int czech = unicodeToByte(CodePage::cp852, ch);
-    if (czech >= 0x80) {
-        const unsigned char base = transliterate(static_cast<unsigned char>(czech));
-        if (base < 0x80) return base;
-    }
-    return -1;
 }
 
 void reportRuntimeError(int errorNumber, std::string_view fileName)

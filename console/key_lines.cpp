@@ -1,6 +1,7 @@
 #include "console/key_lines.h"
 
 #include "console/backend.h"
+#include "textfiles/transliterate.h"
 
 namespace qxb::console {
 namespace {

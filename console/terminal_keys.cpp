@@ -431,16 +431,7 @@ void KeyDecoder::character(char32_t ch, long long nowMs)
     case 13: push(key::enter); return;
     default: break;
     }
-    int byte = unicodeToByte(page_, ch);
-    if (byte < 0 && page_ == CodePage::cp437) {
-        // DEPARTS: a Czech letter that code page 437 lacks arrives as its base
-        // letter, as the universal edition writes it: "řád" typed is "rád".
-        const int czech = unicodeToByte(CodePage::cp852, ch);
-        if (czech >= 0x80) {
-            const unsigned char base = transliterate(static_cast<unsigned char>(czech));
-            if (base < 0x80) byte = base;
-        }
-    }
+    const int byte = typedByte(page_, ch);
     if (byte > 0 && byte < 256)
         push(static_cast<unsigned char>(byte));
     else

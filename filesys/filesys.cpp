@@ -71,13 +71,8 @@ std::optional<char32_t> nextCharacter(std::string_view text, std::size_t& at)
 int nameByte(CodePage page, char32_t ch)
 {
     if (ch < 0x20 || ch == 0x7F || ch == '\\') return -1;
-    int byte = unicodeToByte(page, ch);
-    if (byte < 0 && page == CodePage::cp437) {
-        // The universal edition's own fold of the Czech letters.
-        const int czech = unicodeToByte(CodePage::cp852, ch);
-        if (czech >= 0x80 && transliterate(static_cast<unsigned char>(czech)) < 0x80)
-            byte = transliterate(static_cast<unsigned char>(czech));
-    }
+    // The universal edition folds the Czech letters it lacks, as in typing.
+    const int byte = typedByte(page, ch);
     if (byte < 0 || !nameCharacter(static_cast<unsigned char>(byte), page)) return -1;
     return byte;
 }

@@ -3,6 +3,8 @@
 // build and the installer use this one table.
 #pragma once
 
+#include "textfiles/codepages.h"
+
 namespace qxb {
 
 constexpr unsigned char transliterate(unsigned char c)
@@ -39,6 +41,21 @@ constexpr unsigned char transliterate(unsigned char c)
 constexpr char transliterate(char c)
 {
     return static_cast<char>(transliterate(static_cast<unsigned char>(c)));
+}
+
+// The byte of `page` a typed character gives, or -1 when it has none.
+// DEPARTS: a Czech letter that code page 437 lacks gives its base letter,
+// as the universal edition writes it: "řád" typed is "rád".
+constexpr int typedByte(CodePage page, char32_t ch)
+{
+    const int byte = unicodeToByte(page, ch);
+    if (byte >= 0 || page != CodePage::cp437) return byte;
+    const int czech = unicodeToByte(CodePage::cp852, ch);
+    if (czech >= 0x80) {
+        const unsigned char base = transliterate(static_cast<unsigned char>(czech));
+        if (base < 0x80) return base;
+    }
+    return -1;
 }
 
 }  // namespace qxb
