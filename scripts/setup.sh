@@ -11,19 +11,32 @@
 #                              the test frameworks, clang and its runtime for
 #                              the fuzz targets, tmux, lintian, man, unzip,
 #                              xmllint
+#   scripts/setup.sh web       the browser edition's build and tests
+#                              (setup-web.sh, which adds the widget from npm):
+#                              Debian's emscripten, the headless browser and
+#                              its DevTools client, the font and the font cutter
 set -euo pipefail
 
 play=(g++ cmake ninja-build pkg-config libncurses-dev portaudio19-dev libasound2-dev)
 package=("${play[@]}" dpkg-dev file)
 test=("${package[@]}" libgtest-dev libgmock-dev libbenchmark-dev tmux clang libclang-rt-14-dev
       lintian man-db unzip libxml2-utils)
+web=(emscripten chromium python3-websocket fonts-dejavu-core python3-fonttools python3-brotli)
+# emscripten needs some node. A machine may have NodeSource's nodejs, whose
+# package also provides npm and conflicts with Debian's npm package: then
+# nothing of Node comes from Debian, only where there is no node at all.
+command -v node >/dev/null || web+=(nodejs)
+command -v npm >/dev/null || web+=(npm)
+# No recommends for those: emscripten's and fontTools' pull in scipy and friends.
+options=()
 
 case "${1:-}" in
   play) packages=("${play[@]}") ;;
   package) packages=("${package[@]}") ;;
   test) packages=("${test[@]}") ;;
+  web) packages=("${web[@]}") options=(--no-install-recommends) ;;
   *)
-    echo "usage: scripts/setup.sh play|package|test" >&2
+    echo "usage: scripts/setup.sh play|package|test|web" >&2
     exit 2
     ;;
 esac
@@ -37,11 +50,11 @@ if ((${#missing[@]})); then
   if [ "$(id -u)" = 0 ]; then
     echo "setup: installing ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq "${missing[@]}" >/dev/null
+    apt-get -o DPkg::Lock::Timeout=900 update -qq
+    apt-get -o DPkg::Lock::Timeout=900 install -y -qq "${options[@]}" "${missing[@]}" >/dev/null
   else
     echo "setup: missing packages; run as root:" >&2
-    echo "  apt-get update && apt-get install -y ${missing[*]}" >&2
+    echo "  apt-get update && apt-get install -y ${options[*]} ${missing[*]}" >&2
     exit 1
   fi
 fi
