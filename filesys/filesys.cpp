@@ -46,27 +46,6 @@ bool sameLetters(std::string_view a, std::string_view b, CodePage page)
     return true;
 }
 
-// One character of UTF-8 from `at`; nothing when the bytes there are no
-// UTF-8 (a stray, overlong or cut sequence, a surrogate), whose first byte
-// is then taken alone.
-std::optional<char32_t> nextCharacter(std::string_view text, std::size_t& at)
-{
-    const auto b0 = static_cast<unsigned char>(text[at++]);
-    if (b0 < 0x80) return b0;
-    const std::size_t length = b0 >= 0xF8 ? 0 : b0 >= 0xF0 ? 4 : b0 >= 0xE0 ? 3 : b0 >= 0xC2 ? 2 : 0;
-    if (length == 0 || at - 1 + length > text.size()) return std::nullopt;
-    char32_t ch = b0 & (0x7F >> length);
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto b = static_cast<unsigned char>(text[at - 1 + k]);
-        if ((b & 0xC0) != 0x80) return std::nullopt;
-        ch = (ch << 6) | (b & 0x3F);
-    }
-    constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (ch < smallest[length] || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) return std::nullopt;
-    at += length - 1;
-    return ch;
-}
-
 // The byte that shows `ch` in a name in `page`, or -1 when none does.
 int nameByte(CodePage page, char32_t ch)
 {
@@ -184,7 +163,7 @@ bool shownName(std::string_view host, CodePage page, std::string& shown)
     shown.clear();
     bool faithful = true;
     for (std::size_t at = 0; at < host.size();) {
-        const std::optional<char32_t> ch = nextCharacter(host, at);
+        const std::optional<char32_t> ch = nextUtf8(host, at);
         const int byte = ch ? nameByte(page, *ch) : -1;
         if (byte < 0) faithful = false;
         shown += byte < 0 ? '?' : static_cast<char>(byte);

@@ -6,7 +6,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace qxb {
 
@@ -99,6 +101,27 @@ constexpr int unicodeToByte(CodePage page, char32_t ch)
         if (table[static_cast<std::size_t>(b)] == ch) return b;
     if (ch == table[0x7F]) return 0x7F;
     return -1;
+}
+
+// One character of UTF-8 from `at`; nothing when the bytes there are no
+// UTF-8 (a stray, overlong or cut sequence, a surrogate), whose first byte
+// is then taken alone.
+constexpr std::optional<char32_t> nextUtf8(std::string_view text, std::size_t& at)
+{
+    const auto b0 = static_cast<unsigned char>(text[at++]);
+    if (b0 < 0x80) return b0;
+    const std::size_t length = b0 >= 0xF8 ? 0 : b0 >= 0xF0 ? 4 : b0 >= 0xE0 ? 3 : b0 >= 0xC2 ? 2 : 0;
+    if (length == 0 || at - 1 + length > text.size()) return std::nullopt;
+    char32_t ch = b0 & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto b = static_cast<unsigned char>(text[at - 1 + k]);
+        if ((b & 0xC0) != 0x80) return std::nullopt;
+        ch = (ch << 6) | (b & 0x3F);
+    }
+    constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (ch < smallest[length] || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) return std::nullopt;
+    at += length - 1;
+    return ch;
 }
 
 // Appends `ch` to `out` as UTF-8: how the terminal and the tests show a cell.
