@@ -45,7 +45,6 @@ void writeLine(std::string_view text)
     lineEnd();
 }
 
-
 void headingLines()
 {
     writeAt(29, 4, colour::cyan, "Instalacni program pro");

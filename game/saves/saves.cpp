@@ -231,7 +231,6 @@ ShortString askName(int row)
     return typed.empty() ? typed : completeSaveName(typed);
 }
 
-
 // Whether a save may be written under `name`: letters of the code page, no
 // control characters or glyphs, none of * ? " < > | :, and no level longer
 // than the host takes. The dialog takes 126 characters of the code page;

@@ -70,7 +70,6 @@ void drawBar(int row)
     console::setBackground(cyan);
 }
 
-
 // Lets the player pick with the arrows and Enter, or by letter; gives 'Q',
 // 'R' or 'L'.
 char menuChoice()
