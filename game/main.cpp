@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/plain.h"
+#include "console/plain/plain.h"
 #include "console/recorder.h"
 #include "game/shell/shell.h"
 #include "textfiles/cptext.h"

@@ -2,7 +2,7 @@
 // 80x25 cells, the keyboard, the speaker, the saves in the browser's
 // storage, the start screen and the end. The game itself (qxb-cs.js or
 // qxb-us.js, one module per edition) calls in through Module.qxbHost: see
-// console/browser.js.
+// console/browser/browser.js.
 'use strict';
 
 (function () {
@@ -23,7 +23,7 @@
   ];
   const rgb = palette.map(([r, g, b]) => `${r};${g};${b}`);
 
-  // Key events for the console (console/browser.cpp): a character as its
+  // Key events for the console (console/browser/browser.cpp): a character as its
   // code point, an extended PC key as extended + its code, Ctrl+Break.
   const extended = 0x200000;
   const breakEvent = 0x300000;

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/virtual_console.h"
+#include "console/virtual/virtual_console.h"
 #include "game/core/game_state.h"
 #include "game/world/world.h"
 #include "textfiles/codec.h"

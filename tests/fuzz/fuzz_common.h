@@ -10,7 +10,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/virtual_console.h"
+#include "console/virtual/virtual_console.h"
 
 namespace qxb::fuzz {
 

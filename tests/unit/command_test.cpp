@@ -5,7 +5,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/virtual_console.h"
+#include "console/virtual/virtual_console.h"
 #include "game/input/input.h"
 #include "game/input/tables.h"
 #include "textfiles/cptext.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/virtual_console.h"
+#include "console/virtual/virtual_console.h"
 #include "game/input/input.h"
 
 namespace qxb {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/virtual_console.h"
+#include "console/virtual/virtual_console.h"
 #include "game/core/effects.h"
 #include "game/screens/screens.h"
 #include "game/shell/shell.h"

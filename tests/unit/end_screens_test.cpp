@@ -11,7 +11,7 @@
 #include "scratch_directory.h"
 
 #include "console/console.h"
-#include "console/virtual_console.h"
+#include "console/virtual/virtual_console.h"
 #include "game/core/effects.h"
 #include "game/core/game_state.h"
 #include "game/saves/saves.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/virtual_console.h"
+#include "console/virtual/virtual_console.h"
 #include "installer/installer.h"
 #include "textfiles/codec.h"
 

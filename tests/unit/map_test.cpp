@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/virtual_console.h"
+#include "console/virtual/virtual_console.h"
 #include "game/core/game_state.h"
 #include "game/world/floors.h"
 #include "game/world/world.h"

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/virtual_console.h"
+#include "console/virtual/virtual_console.h"
 #include "game/core/effects.h"
 #include "game/core/game_state.h"
 #include "game/input/input.h"

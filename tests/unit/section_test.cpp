@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/virtual_console.h"
+#include "console/virtual/virtual_console.h"
 #include "game/core/game_state.h"
 #include "game/world/world.h"
 #include "tests/unit/world_fixture.h"

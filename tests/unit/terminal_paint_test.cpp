@@ -6,7 +6,7 @@
 #include <string>
 
 #include "console/screen_model.h"
-#include "console/terminal_paint.h"
+#include "console/terminal/terminal_paint.h"
 
 namespace {
 

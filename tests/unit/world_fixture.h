@@ -16,7 +16,7 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "console/virtual_console.h"
+#include "console/virtual/virtual_console.h"
 #include "textfiles/codec.h"
 #include "textfiles/codepages.h"
 

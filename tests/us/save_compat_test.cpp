@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 #include "console/console.h"
-#include "console/virtual_console.h"
+#include "console/virtual/virtual_console.h"
 #include "game/core/game_state.h"
 #include "game/saves/saves.h"
 #include "textfiles/cptext.h"

@@ -1,4 +1,4 @@
-#include "console/plain.h"
+#include "console/plain/plain.h"
 
 #include <time.h>
 
@@ -11,7 +11,7 @@
 
 #include "console/backend.h"
 #include "console/key_lines.h"
-#include "console/terminal.h"
+#include "console/speaker/speaker.h"
 
 namespace qxb::console {
 namespace {
@@ -140,7 +140,7 @@ void start(CodePage page)
 {
     if (p.started) return;
     p.page = page;
-    if (p.sound) terminal::speakerStart();
+    if (p.sound) speaker::start();
     p.started = true;
 }
 
@@ -148,7 +148,7 @@ void stop()
 {
     if (!p.started) return;
     p.started = false;
-    if (p.sound) terminal::speakerStop();
+    if (p.sound) speaker::stop();
 }
 
 void present() {}  // the text is written where input is read
@@ -176,12 +176,12 @@ bool keyWaiting() { return false; }  // nothing is typed while the game runs
 
 void toneOn(unsigned hertz)
 {
-    if (p.sound) terminal::speakerOn(hertz);
+    if (p.sound) speaker::on(hertz);
 }
 
 void toneOff()
 {
-    if (p.sound) terminal::speakerOff();
+    if (p.sound) speaker::off();
 }
 
 void delay(unsigned milliseconds)
@@ -212,8 +212,20 @@ void expectInput(Input kind) { p.kind = kind; }
     std::exit(errorNumber);
 }
 
-constexpr Backend plainBackend = {start,   stop,  present,   readKey,    keyWaiting,   toneOn,
-                                  toneOff, delay, seedClock, endProgram, runtimeError, expectInput};
+constexpr Backend plainBackend = {
+    .start = start,
+    .stop = stop,
+    .present = present,
+    .readKey = readKey,
+    .keyWaiting = keyWaiting,
+    .toneOn = toneOn,
+    .toneOff = toneOff,
+    .delay = delay,
+    .seedClock = seedClock,
+    .endProgram = endProgram,
+    .runtimeError = runtimeError,
+    .expectInput = expectInput,
+};
 
 }  // namespace
 

@@ -36,15 +36,15 @@
 #include "console/console.h"
 #include "console/recorder.h"
 #include "console/screen_model.h"
-#include "console/terminal.h"
-#include "console/terminal_keys.h"
-#include "console/terminal_paint.h"
+#include "console/speaker/speaker.h"
+#include "console/terminal/terminal_keys.h"
+#include "console/terminal/terminal_paint.h"
 
 namespace qxb::console {
 namespace {
 
 using terminal::ColourOutput;
-using terminal::QuietStderr;
+using speaker::QuietStderr;
 
 constexpr int hangupErrorLimit = 100;       // failed blocking reads in a row that mean the terminal is gone
 constexpr std::size_t cellCount = static_cast<std::size_t>(screenColumns * screenRows);
@@ -522,7 +522,7 @@ void start(CodePage page)
             ::close(null);
         }
     }
-    terminal::speakerStart();
+    speaker::start();
     t.model = ScreenModel{};
     t.shownValid = false;
     t.shownCursor = -1;
@@ -538,7 +538,7 @@ void stop()
     // From here on a crash or a signal finds the terminal as the shell had it.
     for (int sig : crashSignals) signal(sig, SIG_DFL);
     for (int sig : quitSignals) signal(sig, SIG_DFL);
-    terminal::speakerStop();
+    speaker::stop();
     endwin();
     std::fflush(t.out);
     delscreen(t.screen);
@@ -628,8 +628,20 @@ void expectInput(Input kind) { recorder::expect(kind); }
 
 }  // namespace
 
-constexpr Backend backend = {start, stop, present, readKey, keyWaiting, speakerOn, speakerOff,
-                             delay, seedClock, endProgram, runtimeError, expectInput};
+constexpr Backend backend = {
+    .start = start,
+    .stop = stop,
+    .present = present,
+    .readKey = readKey,
+    .keyWaiting = keyWaiting,
+    .toneOn = speaker::on,
+    .toneOff = speaker::off,
+    .delay = delay,
+    .seedClock = seedClock,
+    .endProgram = endProgram,
+    .runtimeError = runtimeError,
+    .expectInput = expectInput,
+};
 
 }  // namespace terminal
 

@@ -1,5 +1,5 @@
 // The browser console's side in JavaScript (linked with --js-library): the
-// calls console/browser.cpp makes into the page, and the program's file
+// calls console/browser/browser.cpp makes into the page, and the program's file
 // system. The page passes its own object as Module.qxbHost (web/qxb.js).
 //
 // The file system: the game's folder /qxb is the current directory. It lives

@@ -1,9 +1,9 @@
-// What the pieces of the terminal console share: the speaker (PortAudio)
-// and the guard that keeps libraries' chatter on file descriptor 2 away
-// from the screen. Nothing outside console/terminal*.cpp includes this.
+// The PC speaker on the sound card (PortAudio), shared by the realisations
+// that sound tones on this machine, and the guard that keeps libraries'
+// chatter on file descriptor 2 away from the screen.
 #pragma once
 
-namespace qxb::console::terminal {
+namespace qxb::console::speaker {
 
 // While one of these lives, file descriptor 2 points at /dev/null (nests).
 class QuietStderr {
@@ -15,12 +15,12 @@ public:
 };
 
 // Opens the sound device; without one every tone is silent. Never prints.
-void speakerStart();
+void start();
 // Sounds `hertz` as the PC's timer would (0 is silence) until changed.
-void speakerOn(unsigned hertz);
+void on(unsigned hertz);
 // Fades the tone out and lets the stream stop itself.
-void speakerOff();
+void off();
 // Closes the device; safe to call more than once.
-void speakerStop();
+void stop();
 
-}  // namespace qxb::console::terminal
+}  // namespace qxb::console::speaker

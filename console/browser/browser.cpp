@@ -25,7 +25,7 @@
 #include "console/backend.h"
 #include "console/console.h"
 #include "console/screen_model.h"
-#include "console/terminal_keys.h"
+#include "console/terminal/terminal_keys.h"
 
 // The page's side (console/browser.js).
 extern "C" {
@@ -210,8 +210,20 @@ void expectInput(Input) {}
 
 }  // namespace
 
-constexpr Backend backend = {start, stop, present, readKey, keyWaiting, toneOn, toneOff,
-                             delay, seedClock, endProgram, runtimeError, expectInput};
+constexpr Backend backend = {
+    .start = start,
+    .stop = stop,
+    .present = present,
+    .readKey = readKey,
+    .keyWaiting = keyWaiting,
+    .toneOn = toneOn,
+    .toneOff = toneOff,
+    .delay = delay,
+    .seedClock = seedClock,
+    .endProgram = endProgram,
+    .runtimeError = runtimeError,
+    .expectInput = expectInput,
+};
 
 }  // namespace qxb::console::browser
 

@@ -1,5 +1,5 @@
 // The terminal's keys as the PC's: see terminal_keys.h for what comes out.
-#include "console/terminal_keys.h"
+#include "console/terminal/terminal_keys.h"
 
 #include "console/console.h"
 #include "textfiles/transliterate.h"

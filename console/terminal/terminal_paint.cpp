@@ -1,5 +1,5 @@
 // The VGA colours as SGR sequences, and the repaint that carries them.
-#include "console/terminal_paint.h"
+#include "console/terminal/terminal_paint.h"
 
 #include <cstdio>
 #include <cstring>

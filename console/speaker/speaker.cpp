@@ -16,9 +16,9 @@
 #include <alsa/asoundlib.h>
 #endif
 
-#include "console/terminal.h"
+#include "console/speaker/speaker.h"
 
-namespace qxb::console::terminal {
+namespace qxb::console::speaker {
 
 // --- file descriptor 2 kept quiet ----------------------------------------------
 
@@ -116,7 +116,7 @@ double pcFrequency(unsigned hertz)
 
 }  // namespace
 
-void speakerStart()
+void start()
 {
     if (speaker.initialised) return;
     QuietStderr quiet;
@@ -135,10 +135,10 @@ void speakerStart()
     }
 }
 
-void speakerOn(unsigned hertz)
+void on(unsigned hertz)
 {
     if (hertz == 0) {
-        speakerOff();
+        off();
         return;
     }
     if (speaker.stream == nullptr) return;
@@ -147,7 +147,7 @@ void speakerOn(unsigned hertz)
     const std::uint32_t hundredths =
         frequency * 2 >= speaker.sampleRate ? 0 : static_cast<std::uint32_t>(frequency * 100.0 + 0.5);
     if (hundredths == 0) {
-        speakerOff();
+        off();
         return;
     }
     if (speaker.command.exchange(hundredths) != streamEnded) return;
@@ -159,14 +159,14 @@ void speakerOn(unsigned hertz)
     if (Pa_StartStream(speaker.stream) != paNoError) speaker.command.store(streamEnded);
 }
 
-void speakerOff()
+void off()
 {
     std::uint32_t now = speaker.command.load();
     while (now != 0 && now != streamEnded && !speaker.command.compare_exchange_weak(now, 0)) {
     }
 }
 
-void speakerStop()
+void stop()
 {
     if (!speaker.initialised) return;
     QuietStderr quiet;
@@ -180,4 +180,4 @@ void speakerStop()
     speaker.command.store(streamEnded);
 }
 
-}  // namespace qxb::console::terminal
+}  // namespace qxb::console::speaker

@@ -1,4 +1,4 @@
-#include "console/virtual_console.h"
+#include "console/virtual/virtual_console.h"
 
 #include <deque>
 #include <string>
@@ -120,8 +120,20 @@ void expectInput(Input) {}
     throw vcon::ProgramEnded{errorNumber};
 }
 
-constexpr Backend virtualBackend = {start,   stop,  present,   readKey,    keyWaiting,   toneOn,
-                                    toneOff, delay, seedClock, endProgram, runtimeError, expectInput};
+constexpr Backend virtualBackend = {
+    .start = start,
+    .stop = stop,
+    .present = present,
+    .readKey = readKey,
+    .keyWaiting = keyWaiting,
+    .toneOn = toneOn,
+    .toneOff = toneOff,
+    .delay = delay,
+    .seedClock = seedClock,
+    .endProgram = endProgram,
+    .runtimeError = runtimeError,
+    .expectInput = expectInput,
+};
 
 }  // namespace
 
