@@ -24,6 +24,7 @@
 
 #include "console/backend.h"
 #include "console/console.h"
+#include "console/plain/plain_text.h"
 #include "console/screen_model.h"
 #include "console/terminal/terminal_keys.h"
 
@@ -42,6 +43,9 @@ void qxb_tone(unsigned hertz);
 void qxb_end(int exitCode, const char* report);
 // The byte -> Unicode table of the program's code page, for the widget.
 void qxb_glyphs(const char32_t* table);
+// Lines for a screen reader (UTF-8, each ending in a line end): what changed
+// and what the game waits for, the same lines `qxb --plain` writes.
+void qxb_speak(const char* lines);
 }
 
 namespace qxb::console::browser {
@@ -69,6 +73,12 @@ struct Browser {
 
     // Where a run of delays should end by the wall clock (see delay).
     double schedule = 0;
+
+    // What a listener has been told, and what the game reads now.
+    plain::Reader reader;
+    Input kind = Input::key;
+    bool midLine = false;     // keys of a line being typed: its wait was told
+    bool secondCode = false;  // the last key given was the 0 of an extended key
 };
 
 Browser b;
@@ -147,19 +157,60 @@ void start(CodePage page)
     // could not be read back; a shell gives a program 022.
     ::umask(022);
     b.keys = terminal::KeyDecoder(page);
+    b.reader = plain::newReader(page);
     qxb_glyphs(unicodeTable(page).data());
     b.started = true;
 }
 
 void stop() { qxb_tone(0); }
 
+// Tells the listener what changed and what the wait takes: at each new
+// wait, and within a line being typed only when the screen changed.
+void tellWait()
+{
+    ScreenModel& model = screenModel();
+    std::string text = plain::tellChanges(b.reader, model, b.kind);
+    if (b.midLine && text.empty()) return;
+    const std::string hint = plain::hintLine(b.reader, b.kind, inputSays());
+    if (!hint.empty()) text += hint + "\n";
+    text += plain::waitLine(b.reader, model, b.kind, inputSays());
+    text += '\n';
+    qxb_speak(text.c_str());
+}
+
+// After a key: what the game echoed counts as read; a line goes on until
+// Enter or a function key ends it.
+void keyTaken(unsigned char k, bool secondCode)
+{
+    plain::takeAsRead(b.reader, screenModel(), b.kind);
+    const bool lineInput = b.kind == Input::command || b.kind == Input::text;
+    if (!lineInput) {
+        b.midLine = false;
+    } else if (secondCode) {
+        b.midLine = !(b.kind == Input::command && k >= key::f1 && k <= key::f10);
+    } else {
+        b.midLine = k != key::enter;
+    }
+}
+
 unsigned char readKey()
 {
     if (!b.started) return key::enter;
     b.schedule = 0;  // the player's time is no part of a run of delays
+    if (!b.secondCode) tellWait();
     for (;;) {
         takeWaitingEvents();
-        if (b.keys.hasKey()) return b.keys.nextKey();
+        if (b.keys.hasKey()) {
+            const unsigned char k = b.keys.nextKey();
+            const bool second = b.secondCode;
+            b.secondCode = !second && k == key::extended;
+            if (b.secondCode) {
+                b.midLine = true;
+            } else {
+                keyTaken(k, second);
+            }
+            return k;
+        }
         const long long deadline = b.keys.deadline();
         const int wait = deadline < 0 ? -1 : static_cast<int>(std::max(0LL, deadline - nowMs()) + 1);
         takeEvent(qxb_wait_event(wait));
@@ -206,7 +257,11 @@ void runtimeError(int errorNumber, std::string_view fileName)
     finish(errorNumber, report);
 }
 
-void expectInput(Input) {}
+void expectInput(Input kind)
+{
+    if (kind != b.kind) b.midLine = false;
+    b.kind = kind;
+}
 
 }  // namespace
 

@@ -97,6 +97,10 @@ mergeInto(LibraryManager.library, {
     Module.qxbHost.end(exitCode, UTF8ToString(report));
   },
 
+  qxb_speak: function(lines) {
+    if (Module.qxbHost.speak) Module.qxbHost.speak(UTF8ToString(lines));
+  },
+
   qxb_glyphs: function(table) {
     Module.qxbHost.glyphs(HEAPU32.subarray(table >> 2, (table >> 2) + 256));
   },

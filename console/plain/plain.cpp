@@ -130,6 +130,12 @@ bool takeLine(std::string_view line)
     const bool lineOfText = p.kind == Input::command || p.kind == Input::text;
     unsigned char code = terminalKey(line);
     if (code == 0) code = namedKey(line, lineOfText);
+    // A function key at a key wait is a command too: kept for the prompt.
+    if (p.kind == Input::key && code >= key::f1 && code <= key::f10) {
+        p.commands.emplace_back(keyName(code));
+        p.keys.push_back(key::enter);
+        return true;
+    }
     if (code != 0) {
         pushExtended(code);
         // F3 on a line of its own: the last command, run at once.

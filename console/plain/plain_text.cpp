@@ -132,7 +132,8 @@ std::string layOut(const std::vector<RowRead>& rows)
         } else {
             if (previous != nullptr) {
                 out += '\n';
-                const bool adjacent = r.said ? r.row <= previous->row + 1 : r.row == previous->row + 1;
+                // Words said in a row (a listing) stay together.
+                const bool adjacent = r.said ? previous->said || r.row <= previous->row + 1 : r.row == previous->row + 1;
                 if (!adjacent) out += '\n';
             }
             out += r.text;

@@ -9,6 +9,7 @@
 #include "game/saves/saves.h"
 #include "game/screens/screens.h"
 #include "game/world/world.h"
+#include "textfiles/cptext.h"
 
 namespace qxb {
 namespace {
@@ -133,7 +134,9 @@ void editLine(int startColumn, int row, int maxLength, ShortString& line, GameSt
                 std::find(maskingWords.begin(), maskingWords.end(), lastLine.view()) != maskingWords.end(),
                 {}};
 
-    console::expectInput(console::Input::command);
+    console::expectInput(console::Input::command,
+                         "[Funkční klávesy napiš jako slovo na vlastní řádek: F1 nápověda, F3 poslední příkaz, "
+                         "F4 inventář, F5 uložit, F7 nahrát, F9 znovu, F10 konec]"_cp);
     Outcome outcome = Outcome::editing;
     while (outcome == Outcome::editing) {
         placeCursor(field, field.cursor);

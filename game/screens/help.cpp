@@ -69,7 +69,7 @@ void showPage(std::span<const HelpLine> lines)
     expandFrame(frameCentreColumn, frameCentreRow, frameHorizontalLimit, frameStepLimit);
     console::setTextColour(titleColour);
     console::gotoXY(titleColumn, titleRow);
-    console::write(title);
+    writeHeading(title);
     console::setTextColour(textColour);
     for (const HelpLine& line : lines) {
         console::gotoXY(line.column, line.row);
