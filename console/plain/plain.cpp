@@ -213,7 +213,10 @@ void readLines()
             pushExtended(key::f10);  // the prompt's end of input is F10
             return;
         }
-        if (!p.typing) emit(text + answered(wait, line));
+        if (!p.typing) {
+            const unsigned char sent = terminalKey(line);
+            emit(text + answered(wait, sent != 0 ? keyName(sent) : std::string_view(line)));
+        }
         text.clear();
         if (takeLine(line)) return;
     }
