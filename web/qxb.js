@@ -47,7 +47,9 @@
     drawBoldTextInBrightColors: false,
     minimumContrastRatio: 1,
     allowProposedApi: false,
-    screenReaderMode: localStorage.getItem(readerKey) === '1',
+    // The page's own live region reads the game (the "Screen reader"
+    // switch), not the widget's screen-reader mode.
+    screenReaderMode: false,
     theme: { background: '#000000', foreground: '#aaaaaa', cursor: '#aaaaaa', cursorAccent: '#000000' },
   });
 
@@ -406,6 +408,9 @@
       tone(hertz) {
         if (game === g) tone(hertz);
       },
+      speak(text) {
+        if (game === g) speak(text);
+      },
       glyphs(table) {
         glyph = Array.from(table, (code) => (code === 0xad ? '-' : String.fromCodePoint(code)));
       },
@@ -578,6 +583,31 @@
     else $('stage').focus({ preventScroll: true });
   }
 
+  // --- the screen reader's live region -----------------------------------------
+
+  // The lines the game gives a listener (the same as `qxb --plain`'s), one
+  // element each, the last naming what the game waits for. Only the latest
+  // lines are kept.
+  let reading = localStorage.getItem(readerKey) === '1';
+  const spokenLines = 300;
+  function speak(text) {
+    if (!reading) return;
+    const log = $('reader-log');
+    for (const line of text.split('\n')) {
+      if (!line) continue;
+      const item = document.createElement('div');
+      item.textContent = line;
+      log.appendChild(item);
+    }
+    while (log.childElementCount > spokenLines) log.firstElementChild.remove();
+  }
+
+  // With the screen reader on, Tab and the keys with Alt or Meta are the
+  // browser's and the reader's: the game's screen is no keyboard trap.
+  function readersKey(e) {
+    return reading && (e.key === 'Tab' || e.altKey || e.metaKey);
+  }
+
   function gameHasKeyboard() {
     return api.state === 'running' && !$('saves').open && document.activeElement !== $('edition');
   }
@@ -593,6 +623,7 @@
     }
     if (!gameHasKeyboard()) return;
     if (e.isComposing || e.keyCode === 229) return;
+    if (readersKey(e)) return;
     const events = keyEvents(e);
     if (!events) return;
     e.preventDefault();
@@ -617,10 +648,13 @@
     focusGame();
   });
 
-  $('reader').checked = term.options.screenReaderMode;
+  $('reader').checked = reading;
+  $('reader-log').hidden = !reading;
   $('reader').addEventListener('change', () => {
-    term.options.screenReaderMode = $('reader').checked;
-    localStorage.setItem(readerKey, $('reader').checked ? '1' : '0');
+    reading = $('reader').checked;
+    $('reader-log').hidden = !reading;
+    if (!reading) $('reader-log').replaceChildren();
+    localStorage.setItem(readerKey, reading ? '1' : '0');
   });
 
   $('edition').value = edition;

@@ -39,6 +39,8 @@ grep -q 'na tramvajové zastávce' "$E2E_TMP/us.1" || e2e_fail "the universal ed
 
 e2e_log "--sound keeps the game's time and changes nothing of the transcript"
 play "$cs" "$QXB_SOURCE_DIR/tests/fixtures/plain_opening.in" "$E2E_TMP/quiet.txt"
+# A fresh folder: the opening's saves would be there already.
+cs=$(e2e_game_copy cs)
 start=$SECONDS
 (cd "$cs" && ./qxb --plain --sound <"$QXB_SOURCE_DIR/tests/fixtures/plain_opening.in" >"$E2E_TMP/sound.txt" 2>&1)
 e2e_assert_eq 0 "$?" "exit code with --sound"

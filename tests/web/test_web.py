@@ -393,7 +393,69 @@ def test_title_picture_and_cursor(s):
     check(placed == cursor["column"], f"the page's cursor stands in column {placed}, the game's in {cursor['column']}")
 
 
+def live_region_lines(b):
+    """The text of the page's live region as the accessibility tree gives it, one line per element."""
+    nodes = b.call("Accessibility.getFullAXTree")["nodes"]
+    by_id = {n["nodeId"]: n for n in nodes}
+    logs = [n for n in nodes if n.get("role", {}).get("value") == "log"]
+    check(len(logs) == 1, f"{len(logs)} live regions in the accessibility tree")
+    check(logs[0].get("name", {}).get("value"), "the live region has no name")
+    lines = []
+
+    def walk(node):
+        if node.get("role", {}).get("value") == "StaticText":
+            lines.append(node.get("name", {}).get("value", ""))
+            return
+        for child in node.get("childIds", []):
+            if child in by_id:
+                walk(by_id[child])
+
+    walk(logs[0])
+    return [line for line in lines if line]
+
+
+def test_live_region_reads_as_plain(s, native):
+    # What `qxb --plain` writes for the same keys, without the answers it
+    # echoes behind its wait lines, up to the last prompt.
+    keys = [" ", "n", "vezmi nic", "", "F4", "", "F1", "", "", "s", "", "Down"]
+    with tempfile.TemporaryDirectory() as tmp:
+        for name in os.listdir(os.path.join(native, "cs")):
+            subprocess.run(["cp", "-p", os.path.join(native, "cs", name), tmp], check=True)
+        run = subprocess.run(["./qxb", "--plain"], cwd=tmp, input="\n".join(keys) + "\n", capture_output=True,
+                             text=True, env=dict(os.environ, ASAN_OPTIONS="detect_leaks=0"))
+    expected = []
+    for line in run.stdout.split("\n"):
+        if line.startswith("> "):
+            line = ">"
+        elif line.startswith("[") and "] " in line:
+            line = line[:line.index("] ") + 1]
+        if line:
+            expected.append(line)
+    last_choice = max(i for i, line in enumerate(expected) if line.startswith("[Q = konec"))
+    expected = expected[:last_choice + 1]
+
+    s.b.navigate(s.url)
+    s.b.evaluate("localStorage.setItem('qxb-reader', '1')")
+    s.open("cs")
+    check(s.b.evaluate("document.getElementById('reader').checked"), "the switch was not remembered")
+    for key in keys[2:]:
+        if key in ("F4", "F1", "Down"):
+            s.b.press("ArrowDown" if key == "Down" else key)
+        elif key == "":
+            s.b.press(" ")
+        else:
+            s.b.type_text(key)
+            s.b.press("Enter")
+        s.b.wait_idle()
+    got = live_region_lines(s.b)
+    if got != expected:
+        import difflib
+        diff = "\n".join(difflib.unified_diff(expected, got, "qxb --plain", "live region", lineterm=""))
+        raise Failure(f"the live region differs from the plain console's lines:\n{diff}")
+
+
 TESTS = [
+    test_live_region_reads_as_plain,
     test_editions_show_the_title,
     test_story_route_wins_with_255,
     test_save_survives_reload,
@@ -421,7 +483,7 @@ def main():
             started = time.time()
             s = Session(url, **({"width": 1000, "height": 600} if test is test_title_picture_and_cursor else {}))
             try:
-                if test is test_downloaded_save_is_the_terminal_one:
+                if test in (test_downloaded_save_is_the_terminal_one, test_live_region_reads_as_plain):
                     test(s, native)
                 else:
                     test(s)
