@@ -447,6 +447,14 @@ def test_live_region_reads_as_plain(s, native):
             s.b.type_text(key)
             s.b.press("Enter")
         s.b.wait_idle()
+    # The page's controls all have names for the reader.
+    nodes = s.b.call("Accessibility.getFullAXTree")["nodes"]
+    controls = [n for n in nodes if not n.get("ignored") and
+                n.get("role", {}).get("value") in ("button", "combobox", "checkbox", "textbox")]
+    check(len(controls) >= 4, f"only {len(controls)} controls in the accessibility tree")
+    nameless = [n.get("role", {}).get("value") for n in controls if not n.get("name", {}).get("value")]
+    check(not nameless, f"controls without a name: {nameless}")
+
     got = live_region_lines(s.b)
     if got != expected:
         import difflib
