@@ -461,6 +461,16 @@ def test_live_region_reads_as_plain(s, native):
         diff = "\n".join(difflib.unified_diff(expected, got, "qxb --plain", "live region", lineterm=""))
         raise Failure(f"the live region differs from the plain console's lines:\n{diff}")
 
+    # Tab is the browser's while the reader is on: the focus leaves the
+    # game's screen, and the game (at its death menu, which would say its
+    # line again for an ignored key) gets nothing.
+    before = s.b.evaluate("document.activeElement && document.activeElement.id")
+    s.b.press("Tab")
+    s.b.wait_idle()
+    after = s.b.evaluate("document.activeElement && document.activeElement.id")
+    check(after != before, f"Tab left the focus on '{before}'")
+    check(live_region_lines(s.b) == got, "the game took the Tab")
+
 
 TESTS = [
     test_live_region_reads_as_plain,
