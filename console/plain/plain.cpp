@@ -71,10 +71,10 @@ void emit(std::string_view text)
     std::exit(255);
 }
 
-enum class Read { line, end };
+enum class Read { line, end, failed };
 
 // One line of standard input without its line end; only its first
-// lineCapacity bytes are kept.
+// lineCapacity bytes are kept. Read::failed leaves the reason in errno.
 Read readInputLine(std::string& line)
 {
     line.clear();
@@ -87,9 +87,8 @@ Read readInputLine(std::string& line)
                 const int error = errno;
                 std::clearerr(stdin);
                 if (error == EINTR) continue;
-                if (p.sound) speaker::stop();
-                std::fprintf(stderr, "qxb: cannot read standard input: %s\n", std::strerror(error));
-                std::exit(plainExit::inputError);
+                errno = error;
+                return Read::failed;
             }
             if (!any) return Read::end;
             break;
@@ -207,7 +206,15 @@ void readLines()
             text.clear();
         }
         std::string line;
-        if (readInputLine(line) == Read::end) {
+        const Read read = readInputLine(line);
+        if (read == Read::failed) {
+            const int error = errno;
+            if (!p.typing) emit(text + wait + "\n");
+            stop();
+            std::fprintf(stderr, "qxb: cannot read standard input: %s\n", std::strerror(error));
+            std::exit(plainExit::inputError);
+        }
+        if (read == Read::end) {
             if (!p.typing) emit(text + wait + "\n");
             if (p.kind != Input::command) endOfInput();
             pushExtended(key::f10);  // the prompt's end of input is F10
