@@ -600,6 +600,7 @@
       log.appendChild(item);
     }
     while (log.childElementCount > spokenLines) log.firstElementChild.remove();
+    log.scrollTop = log.scrollHeight;
   }
 
   // With the screen reader on, Tab and the keys with Alt or Meta are the

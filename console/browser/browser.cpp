@@ -165,14 +165,14 @@ void start(CodePage page)
 void stop() { qxb_tone(0); }
 
 // Tells the listener what changed and what the wait takes: at each new
-// wait, and within a line being typed only when the screen changed.
+// wait, and within a line being typed only when the screen changed. The
+// prompt's hint (function keys typed as words) is the plain-text console's
+// own: the page has the keys themselves.
 void tellWait()
 {
     ScreenModel& model = screenModel();
     std::string text = plain::tellChanges(b.reader, model, b.kind);
     if (b.midLine && text.empty()) return;
-    const std::string hint = plain::hintLine(b.reader, b.kind, inputSays());
-    if (!hint.empty()) text += hint + "\n";
     text += plain::waitLine(b.reader, model, b.kind, inputSays());
     text += '\n';
     qxb_speak(text.c_str());

@@ -416,7 +416,8 @@ def live_region_lines(b):
 
 def test_live_region_reads_as_plain(s, native):
     # What `qxb --plain` writes for the same keys, without the answers it
-    # echoes behind its wait lines, up to the last prompt.
+    # echoes behind its wait lines and without its hint of typing function
+    # keys as words (the page has the keys), up to the last choice.
     keys = [" ", "n", "vezmi nic", "", "F4", "", "F1", "", "", "s", "", "Down"]
     with tempfile.TemporaryDirectory() as tmp:
         for name in os.listdir(os.path.join(native, "cs")):
@@ -429,7 +430,7 @@ def test_live_region_reads_as_plain(s, native):
             line = ">"
         elif line.startswith("[") and "] " in line:
             line = line[:line.index("] ") + 1]
-        if line:
+        if line and not line.startswith("[Funkční klávesy"):
             expected.append(line)
     last_choice = max(i for i, line in enumerate(expected) if line.startswith("[Q = konec"))
     expected = expected[:last_choice + 1]
