@@ -105,7 +105,8 @@ RowRead readRow(int row, const std::u32string& cells)
 }
 
 // Whether row `next`, right below `previous`, goes on with the paragraph
-// that began at `first`: it is indented under it, or the line above was
+// that began at `first`: it is indented under a line that ended no
+// sentence, or the line above was
 // flowed on to it (the word would not have fitted) or ran past the screen's
 // edge into it, or it goes on with a
 // small letter after a line that ended no sentence.
@@ -113,7 +114,9 @@ bool continues(const RowRead& first, const RowRead& previous, const RowRead& nex
 {
     if (next.said || previous.said || next.row != previous.row + 1) return false;
     if (previous.end == screenColumns) return true;  // written on past the row's end
-    if (next.indent > first.indent) return true;
+    // Indented under a line that ended no sentence (after "Inventory:" come
+    // the things, one a line).
+    if (next.indent > first.indent) return !previous.endsSentence;
     if (next.indent != previous.indent) return false;
     const int used = previous.end - previous.indent + 3;  // with the line's two leading blanks
     if (used + static_cast<int>(next.firstWord) + 2 > lineWidth - 2) return true;

@@ -59,14 +59,21 @@ TEST(PlainTextTest, RowsThatGoOnAreOneParagraphAndABlankRowPartsThem)
               {10, 8, "Tato hra pouziva slova bez ohledu"},
               {12, 9, "na interpunkci"},
               {1, 11, "  Hele, ty pako"},
-              {1, 12, "  jdi pryc."}});
+              {1, 12, "  jdi pryc."},
+              {1, 14, "  Inventory:"},
+              {1, 15, "    Klic od sklepa"},
+              {1, 16, "    Fanta"}});
     EXPECT_EQ(text,
               "Stojis na tramvajove zastavce kousek od Gymnazia Bradlavska. Na sloupku visi zrezivela cedule.\n"
               "Takze: Sorry.\n"
               "\n"
               "Tato hra pouziva slova bez ohledu na interpunkci\n"
               "\n"
-              "Hele, ty pako jdi pryc.\n");
+              "Hele, ty pako jdi pryc.\n"
+              "\n"
+              "Inventory:\n"
+              "Klic od sklepa\n"
+              "Fanta\n");
     EXPECT_EQ(plain::tellChanges(reader, model, Input::key), "") << "what was told is not told again";
 }
 
