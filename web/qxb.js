@@ -361,6 +361,7 @@
     cursor: () => ({ ...cursor }),
     blinking: () => blinkTimer !== 0,
     saves: listSaves,
+    storage: () => storage(),
     _fs: () => gameFS(),
   };
   window.qxb = api;
@@ -486,28 +487,26 @@
     return game && game.module && game.module.FS;
   }
 
+  function storage() {
+    return game && game.module && game.module.qxbStorage;
+  }
+
+  // The saves as the storage holds them now (other tabs' saves too).
   function listSaves() {
-    const FS = gameFS();
-    if (!FS) return [];
-    try {
-      return FS.readdir('/qxb')
-        .filter((name) => /\.sav$/i.test(name))
-        .filter((name) => FS.isFile(FS.stat('/qxb/' + name).mode))
-        .map((name) => ({ name, bytes: FS.stat('/qxb/' + name).size }));
-    } catch (e) {
-      return [];
-    }
+    const store = storage();
+    if (!store) return Promise.resolve([]);
+    return store.list().then((names) => names.filter((s) => /\.sav$/i.test(s.name))).catch(() => []);
   }
 
   let saveLinks = [];  // the object URLs of the last listing, let go at the next
 
-  function showSaves() {
-    const FS = gameFS();
+  async function showSaves() {
+    const saves = await listSaves();
     const list = $('saves-list');
     list.textContent = '';
     saveLinks.forEach((url) => URL.revokeObjectURL(url));
     saveLinks = [];
-    for (const save of listSaves()) {
+    for (const save of saves) {
       const tr = document.createElement('tr');
       const name = document.createElement('td');
       name.textContent = save.name;
@@ -518,7 +517,7 @@
       link.textContent = 'Download';
       link.download = save.name;
       link.dataset.save = save.name;
-      link.href = URL.createObjectURL(new Blob([FS.readFile('/qxb/' + save.name)], { type: 'application/octet-stream' }));
+      link.href = URL.createObjectURL(new Blob([storage().read(save.name)], { type: 'application/octet-stream' }));
       saveLinks.push(link.href);
       cell.appendChild(link);
       tr.append(name, bytes, cell);
@@ -541,8 +540,8 @@
 
   async function upload(file) {
     const message = $('saves-message');
-    const FS = gameFS();
-    if (!FS) {
+    const store = storage();
+    if (!store) {
       message.textContent = 'The game is not loaded yet.';
       return;
     }
@@ -551,19 +550,18 @@
       return;
     }
     const name = saveName(file.name);
-    const path = '/qxb/' + name;
-    if (listSaves().some((s) => s.name === name) && !confirm(`Replace the save ${name}?`)) {
+    if ((await listSaves()).some((s) => s.name === name) && !confirm(`Replace the save ${name}?`)) {
       message.textContent = 'Nothing was replaced.';
       return;
     }
     const bytes = new Uint8Array(await file.arrayBuffer());
-    FS.writeFile(path, bytes);
-    FS.syncfs(false, (err) => {
-      message.textContent = err
-        ? `${name} is there for this visit, but the browser did not keep it: ${err}`
-        : `${name} is saved; load it in the game with F7.`;
-      showSaves();
-    });
+    try {
+      await store.write(name, bytes);
+      message.textContent = `${name} is saved; load it in the game with F7.`;
+    } catch (e) {
+      message.textContent = `The browser did not keep ${name}: ${e.name || e}`;
+    }
+    await showSaves();
   }
 
   // --- the page's controls ---------------------------------------------------------
