@@ -1,16 +1,13 @@
 // The browser console's side in JavaScript (linked with --js-library): the
 // calls console/browser/browser.cpp makes into the page. The page passes its
-// own object as Module.qxbHost (web/qxb.js). The game's folder and its
+// own object as Module.qxbHost (web/page.js). The game's folder and its
 // storage are the file system's (filesys/browser_storage.js), which this
 // library pulls in so that it is mounted before main runs.
 mergeInto(LibraryManager.library, {
   qxb_present__deps: ['$qxbStorage'],
-  qxb_present: function(cells, column, row, cursorVisible) {
-    Module.qxbHost.present(HEAPU8.subarray(cells, cells + 4000), column, row, cursorVisible !== 0);
-  },
-
-  qxb_take_event: function() {
-    return Module.qxbHost.takeEvent();
+  qxb_present: function(rgba, width, height, text, column, row, cursorVisible) {
+    Module.qxbHost.present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height,
+                           text ? UTF8ToString(text) : null, column, row, cursorVisible !== 0);
   },
 
   qxb_wait_event: function(timeoutMs) {
@@ -25,9 +22,5 @@ mergeInto(LibraryManager.library, {
 
   qxb_end: function(exitCode, report) {
     Module.qxbHost.end(exitCode, UTF8ToString(report));
-  },
-
-  qxb_glyphs: function(table) {
-    Module.qxbHost.glyphs(HEAPU32.subarray(table >> 2, (table >> 2) + 256));
   },
 });
