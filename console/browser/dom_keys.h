@@ -1,10 +1,8 @@
 // The browser's key events as the PC's keys: a keydown's physical key
-// (KeyboardEvent.code), the character or name it gives in the player's
-// layout (KeyboardEvent.key) and its modifiers become a typed character, an
-// extended key's BIOS code (plain, Shift, Ctrl and Alt forms, as the
-// enhanced keyboard gives them), the break, or nothing: a key the game
-// leaves to the browser. The page sends the events as they come; this is
-// the one place that knows what they mean to a PC.
+// (KeyboardEvent.code) goes through the one key table (console/pc_keys.h)
+// with its modifiers; a key that types gives the character the player's
+// layout made of it (KeyboardEvent.key); a few keys stay the browser's.
+// The page sends the events as they come and knows none of this.
 #pragma once
 
 #include <string_view>
@@ -24,7 +22,7 @@ struct DomKey {
 struct KeyMeaning {
     enum class Kind { browsers, character, extended, breakKey };
     Kind kind = Kind::browsers;
-    char32_t character = 0;  // for character: the Unicode character typed
+    char32_t character = 0;  // for character: the Unicode character typed, or the PC's byte
     unsigned char code = 0;  // for extended: the BIOS code after the 0
 };
 
