@@ -13,11 +13,12 @@
 #include "game/saves/saves.h"
 #include "game/shell/shell.h"
 #include "textfiles/codepages.h"
+#include "textfiles/cptext.h"
 #include "textfiles/transliterate.h"
 
 namespace {
 
-constexpr CodePage page = qxb::universalEdition ? CodePage::cp437 : CodePage::cp852;
+constexpr qxb::CodePage page = qxb::universalEdition ? qxb::CodePage::cp437 : qxb::CodePage::cp852;
 
 // A text of the code page as UTF-8.
 std::string utf8Of(std::string_view text)

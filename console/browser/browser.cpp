@@ -314,4 +314,29 @@ EMSCRIPTEN_KEEPALIVE void qxb_text_event(const char* text)
     }
 }
 
+// The screen the page shows now, for its tests to draw natively: the
+// cursor's column, row and whether it shows, whether blinking text and the
+// cursor are in their shown phase, then each cell's byte and DOS attribute
+// (text colour, background in bits 4-6, blink in bit 7).
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* qxb_shown_screen()
+{
+    using namespace qxb::console;
+    using namespace qxb::console::browser;
+    static std::array<std::uint8_t, 5 + screenColumns * screenRows * 2> shown{};
+    const ScreenModel& model = screenModel();
+    shown[0] = static_cast<std::uint8_t>(b.shownColumn);
+    shown[1] = static_cast<std::uint8_t>(b.shownRow);
+    shown[2] = static_cast<std::uint8_t>(b.shownCursor == 1);
+    shown[3] = b.shownPhase.textShown;
+    shown[4] = b.shownPhase.cursorShown;
+    std::size_t at = 5;
+    for (int row = 1; row <= screenRows; ++row)
+        for (int column = 1; column <= screenColumns; ++column) {
+            const Cell& cell = model.cell(column, row);
+            shown[at++] = cell.ch;
+            shown[at++] = static_cast<std::uint8_t>(cell.foreground | (cell.background << 4) | (cell.blink ? 0x80 : 0));
+        }
+    return shown.data();
+}
+
 }  // extern "C"

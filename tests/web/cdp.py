@@ -113,6 +113,12 @@ class Browser:
                 return message.get("result", {})
             if "method" in message:
                 self.events.append(message)
+                # A page that asks before it is left (a game in progress)
+                # is left: the tests navigate and reload as they please.
+                if message["method"] == "Page.javascriptDialogOpening":
+                    self.next_id += 1
+                    self.socket.send(json.dumps({"id": self.next_id, "method": "Page.handleJavaScriptDialog",
+                                                 "params": {"accept": True}}))
 
     def evaluate(self, expression):
         result = self.call("Runtime.evaluate", expression=expression, returnByValue=True, awaitPromise=True)

@@ -400,7 +400,7 @@ def test_help_touch_keys_and_czech_letters(s):
     s.b.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": 400, "y": 300}])
     s.b.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
     s.b.wait_until("!document.getElementById('touch-keys').hidden", 5, "the touch keys")
-    s.b.evaluate("document.querySelector('#touch-keys [data-key=\"1\"]').click()")
+    s.b.evaluate("document.querySelector('#touch-keys [data-code=\"F1\"]').click()")
     s.b.wait_text("* H E L P *", 10)
     for _ in range(2):
         s.b.press(" ")

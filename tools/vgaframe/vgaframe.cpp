@@ -10,6 +10,9 @@
 //   qxb_vgaframe icon SIZE OUT.png
 //       The page's icon, SIZE pixels square: "QXB" in a double frame, yellow
 //       on the VGA blue, cells of the renderer enlarged without smoothing.
+//   qxb_vgaframe manifest OUT.webmanifest
+//       The page's web app manifest: its name, the icons, the VGA blue as
+//       its theme colour, a window of its own.
 #include <zlib.h>
 
 #include <array>
@@ -153,13 +156,39 @@ int icon(int size, const char* path)
     return writePng(path, size, rgbaOf(scaled)) ? 0 : 1;
 }
 
+int manifest(const char* path)
+{
+    std::FILE* f = std::fopen(path, "w");
+    if (!f) return 1;
+    char blue[8];
+    std::snprintf(blue, sizeof blue, "#%06x", static_cast<unsigned>(vga::colourRgb(1)));
+    std::fprintf(f,
+                 "{\n"
+                 "  \"name\": \"Operation Tarvosk II - Pelvard Droskel\",\n"
+                 "  \"short_name\": \"QXB\",\n"
+                 "  \"start_url\": \"./\",\n"
+                 "  \"scope\": \"./\",\n"
+                 "  \"display\": \"standalone\",\n"
+                 "  \"theme_color\": \"%s\",\n"
+                 "  \"background_color\": \"#%06x\",\n"
+                 "  \"icons\": [\n"
+                 "    {\"src\": \"icon-192.png\", \"sizes\": \"192x192\", \"type\": \"image/png\"},\n"
+                 "    {\"src\": \"icon-512.png\", \"sizes\": \"512x512\", \"type\": \"image/png\"}\n"
+                 "  ]\n"
+                 "}\n",
+                 blue, static_cast<unsigned>(vga::colourRgb(0)));
+    return std::fclose(f) == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::strcmp(argv[1], "manifest") == 0) return manifest(argv[2]);
     if (argc == 3 && std::strcmp(argv[1], "frame") == 0) return frame(argv[2]);
     if (argc == 4 && std::strcmp(argv[1], "icon") == 0) return icon(std::atoi(argv[2]), argv[3]);
     std::fprintf(stderr, "usage: qxb_vgaframe frame cp852|cp437 < SCREEN > FRAME.rgba\n"
-                         "       qxb_vgaframe icon SIZE OUT.png\n");
+                         "       qxb_vgaframe icon SIZE OUT.png\n"
+                         "       qxb_vgaframe manifest OUT.webmanifest\n");
     return 2;
 }
