@@ -12,22 +12,21 @@
 #                              the fuzz targets, tmux, lintian, man, unzip,
 #                              xmllint, time (the plain console's memory test)
 #   scripts/setup.sh web       the browser edition's build and tests
-#                              (setup-web.sh, which adds the widget from npm):
-#                              Debian's emscripten, the headless browser and
-#                              its DevTools client, the font and the font cutter
+#                              (setup-web.sh): Debian's emscripten, the
+#                              headless browser and its DevTools client, and
+#                              eslint for the page's script
 set -euo pipefail
 
 play=(g++ cmake ninja-build pkg-config libncurses-dev portaudio19-dev libasound2-dev)
 package=("${play[@]}" dpkg-dev file)
 test=("${package[@]}" libgtest-dev libgmock-dev libbenchmark-dev tmux clang libclang-rt-14-dev
       lintian man-db unzip libxml2-utils time)
-web=(emscripten chromium python3-websocket fonts-dejavu-core python3-fonttools python3-brotli)
-# emscripten needs some node. A machine may have NodeSource's nodejs, whose
-# package also provides npm and conflicts with Debian's npm package: then
+web=(emscripten chromium python3-websocket eslint)
+# emscripten and the page's unit tests need some node. A machine may have
+# NodeSource's nodejs, which conflicts with Debian's node packages: then
 # nothing of Node comes from Debian, only where there is no node at all.
 command -v node >/dev/null || web+=(nodejs)
-command -v npm >/dev/null || web+=(npm)
-# No recommends for those: emscripten's and fontTools' pull in scipy and friends.
+# No recommends for those: emscripten's pull in scipy and friends.
 options=()
 
 case "${1:-}" in

@@ -53,9 +53,13 @@ def route():
 class Session:
     """One browser on the page, and the moves of a player."""
 
-    def __init__(self, url, **browser):
+    def __init__(self, url, tab=None, **browser):
         self.url = url
-        self.b = Browser(**browser)
+        self.b = tab or Browser(**browser)
+
+    def new_tab(self):
+        """The same player in a second tab of the same browser."""
+        return Session(self.url, tab=self.b.new_tab())
 
     def close(self):
         self.b.close()
@@ -314,6 +318,74 @@ def test_failed_sync_of_the_rename_says_so(s):
     check("nova.sav" not in listing, f"the storage has the save after all:\n{listing}")
 
 
+def test_two_tabs_keep_each_others_saves(s):
+    """Two tabs save in turn, 20 rounds: no save removes or replaces another
+    tab's, and each tab's F7 finds every save."""
+    s.open("cs")
+    t = s.new_tab()
+    t.open("cs")
+    names = []
+    for round in range(20):
+        for tab, other, who in ((s, t, "a"), (t, s, "b")):
+            name = f"{who}{round}"
+            check(SAVED in tab.save(name), f"tab {who} could not save {name}")
+            names.append(name + ".sav")
+            if 3 <= round < 17:
+                continue
+            listing, answer = other.load(name)
+            check(SAVED in answer, f"the other tab's F7 did not find {name}:\n{answer}")
+            if round < 3:
+                missing = [n for n in names if n not in listing]
+                check(not missing, f"the other tab's F7 does not list {missing}:\n{listing}")
+    for tab in (s, t):
+        stored = [x["name"] for x in tab.b.evaluate("qxb.saves()")]
+        check(sorted(stored) == sorted(names), f"a tab's storage holds {sorted(stored)}")
+
+
+def test_full_storage_says_so(s):
+    """A full storage: every request of the write succeeds, then the browser
+    aborts the transaction with QuotaExceededError, as a full quota does.
+    (Chromium's Storage.overrideQuotaForOrigin aborts a 1 MB write, but lets
+    writes of a few hundred bytes through, so the abort is made here.)"""
+    s.open("cs")
+    s.steps(MONEY_STEPS)
+    place = s.description()
+    check(SAVED in s.save("zaloha"), "the first save failed")
+    s.b.evaluate("""(() => {
+        const transaction = IDBDatabase.prototype.transaction;
+        IDBDatabase.prototype.transaction = function (stores, mode) {
+            const t = transaction.apply(this, arguments);
+            if (mode === 'readwrite') {
+                const store = t.objectStore.bind(t);
+                t.objectStore = (name) => {
+                    const s = store(name);
+                    const put = s.put.bind(s);
+                    s.put = (...args) => {
+                        const request = put(...args);
+                        request.addEventListener('success', () => t.abort());
+                        return request;
+                    };
+                    return s;
+                };
+            }
+            return t;
+        };
+    })()""")
+    s.steps(["s|0"])
+    answer = s.save("zaloha")
+    check(SAVED not in answer and "Hru se uložit nepodařilo!" in answer,
+          f"the save on a full storage was not reported:\n{answer}")
+    check(s.b.evaluate("qxb.state") == "running", "the game ended")
+    _, answer = s.load("zaloha")
+    check(SAVED in answer, f"the earlier save did not load:\n{answer}")
+    check(s.description() == place, "the earlier save is not whole")
+    s.b.reload()
+    s.past_title()
+    _, answer = s.load("zaloha")
+    check(SAVED in answer, "the earlier save is gone after a reload")
+    s.b.expect_text("Points: 5 of 255")
+
+
 def test_help_touch_keys_and_czech_letters(s):
     s.open("cs")
     s.b.press("F1")
@@ -328,7 +400,7 @@ def test_help_touch_keys_and_czech_letters(s):
     s.b.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": 400, "y": 300}])
     s.b.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
     s.b.wait_until("!document.getElementById('touch-keys').hidden", 5, "the touch keys")
-    s.b.evaluate("document.querySelector('#touch-keys [data-key=\"1\"]').click()")
+    s.b.evaluate("document.querySelector('#touch-keys [data-code=\"F1\"]').click()")
     s.b.wait_text("* H E L P *", 10)
     for _ in range(2):
         s.b.press(" ")
@@ -482,6 +554,8 @@ TESTS = [
     test_malformed_uploads_are_refused,
     test_failed_write_says_so,
     test_failed_sync_of_the_rename_says_so,
+    test_two_tabs_keep_each_others_saves,
+    test_full_storage_says_so,
     test_help_touch_keys_and_czech_letters,
     test_ctrl_c_ends_and_offers_to_play_again,
     test_title_picture_and_cursor,
