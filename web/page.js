@@ -65,7 +65,7 @@ const api = {
   saves: () => saves.saves(),
   storage: () => storage(),
   // For the tests: the screen as the game holds it, to draw natively.
-  shownScreen: () => game && game.module && game.module.ccall ? shownScreen() : null,
+  shownScreen: () => (gameReady() ? shownScreen() : null),
 };
 window.qxb = api;
 
@@ -85,15 +85,38 @@ function shownScreen() {
   return `${bytes[0]} ${bytes[1]} ${bytes[2]} ${bytes[3]} ${bytes[4]}\n${hex}`;
 }
 
+// Calls the game's function `name` with `strings` as C strings, then the
+// numbers. The game is asleep in a key read or a delay whenever the page
+// calls (its exports are safe to call then, and only queue or answer);
+// emscripten's ccall would take such a call for an asynchronous one.
+function callGame(name, strings, numbers) {
+  const m = game.module;
+  const pointers = strings.map((text) => {
+    const size = m.lengthBytesUTF8(text) + 1;
+    const at = m._malloc(size);
+    m.stringToUTF8(text, at, size);
+    return at;
+  });
+  try {
+    return m[`_${name}`](...pointers, ...(numbers || []));
+  } finally {
+    pointers.forEach((at) => m._free(at));
+  }
+}
+
+function gameReady() {
+  return !!(game && game.module && game.module._qxb_key_event && game.module.HEAPU8);
+}
+
 const saves = createSaves({ list: $('saves-list'), message: $('saves-message'), upload: $('upload') }, {
   storage,
-  uploadName: (name) => game.module.ccall('qxb_upload_name', 'string', ['string'], [name]),
+  uploadName: (name) => game.module.UTF8ToString(callGame('qxb_upload_name', [name])),
   saveTrouble: (bytes) => {
     const m = game.module;
     const at = m._malloc(Math.max(1, bytes.length));
     try {
       m.HEAPU8.set(bytes, at);
-      return m.ccall('qxb_save_trouble', 'string', ['number', 'number'], [at, bytes.length]);
+      return m.UTF8ToString(m._qxb_save_trouble(at, bytes.length));
     } finally {
       m._free(at);
     }
@@ -119,10 +142,10 @@ function wake(g) {
 
 function host(g) {
   return {
-    present(rgba, width, height, text, column, row, visible) {
+    present(rgba, width, height, changed, text, column, row, visible) {
       if (game !== g) return;
       g.presented = true;
-      screen.present(rgba, width, height, text, column, row, visible);
+      screen.present(rgba, width, height, changed, text, column, row, visible);
       keepOffline();
     },
     waitEvent(timeoutMs) {
@@ -240,18 +263,16 @@ function gameHasKeyboard() {
 }
 
 function giveKey(fields) {
-  if (!game || !game.module || !game.module.ccall) return false;
-  const taken = game.module.ccall('qxb_key_event', 'number',
-    ['string', 'string', 'number', 'number', 'number', 'number', 'number'],
-    [fields.code, fields.key, fields.shift, fields.ctrl, fields.alt, fields.altGraph, fields.meta].map(
-      (v) => (typeof v === 'boolean' ? (v ? 1 : 0) : v)));
+  if (!gameReady()) return false;
+  const bits = [fields.shift, fields.ctrl, fields.alt, fields.altGraph, fields.meta].map((on) => (on ? 1 : 0));
+  const taken = callGame('qxb_key_event', [fields.code, fields.key], bits) !== 0;
   if (taken) wake(game);
-  return taken !== 0;
+  return taken;
 }
 
 function giveText(text) {
-  if (!text || !game || !game.module || !game.module.ccall || api.state !== 'running') return;
-  game.module.ccall('qxb_text_event', null, ['string'], [text]);
+  if (!text || !gameReady() || api.state !== 'running') return;
+  callGame('qxb_text_event', [text]);
   wake(game);
 }
 

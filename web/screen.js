@@ -26,13 +26,18 @@ export function createScreen(stage, canvas, layer) {
   let cursor = { column: 1, row: 1, visible: false };
   const screen = { frames: 0, firstFrameAt: 0 };
 
-  function present(rgba, width, height, text, column, row, visible) {
+  // A frame of RGBA pixels, of which the rectangle `changed` is new.
+  function present(rgba, width, height, changed, text, column, row, visible) {
+    let whole = false;
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width;
       canvas.height = height;
+      whole = true;
       fit();
     }
-    context.putImageData(new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length), width, height), 0, 0);
+    const image = new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length), width, height);
+    if (whole) context.putImageData(image, 0, 0);
+    else context.putImageData(image, 0, 0, changed.x, changed.y, changed.w, changed.h);
     cursor = { column, row, visible };
     if (text !== null) showText(text.split('\n'));
     screen.frames++;

@@ -35,10 +35,11 @@
 
 // The page's side (console/browser/browser.js).
 extern "C" {
-// Shows a frame of RGBA pixels, the screen's text (its rows as UTF-8, one
-// line each) and where the cursor stands.
-void qxb_present(const std::uint8_t* rgba, int width, int height, const char* text, int column, int row,
-                 int cursorVisible);
+// Shows a frame of RGBA pixels, of which the rectangle at x, y of w by h
+// changed, the screen's text when it changed (its rows as UTF-8, one line
+// each; else null) and where the cursor stands.
+void qxb_present(const std::uint8_t* rgba, int width, int height, int x, int y, int w, int h, const char* text,
+                 int column, int row, int cursorVisible);
 // Waits until a key event has come or `timeoutMs` passed (-1: no limit).
 void qxb_wait_event(int timeoutMs);
 // Starts a square wave of `hertz`, or stops it for 0.
@@ -102,6 +103,42 @@ std::string screenText(const ScreenModel& model)
     return text;
 }
 
+// The frame's pixels of the rectangle [x0, x1) x [y0, y1) as RGBA.
+void convert(int x0, int y0, int x1, int y1)
+{
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const std::size_t i = static_cast<std::size_t>(y) * vga::frameWidth + static_cast<std::size_t>(x);
+            const std::uint32_t p = b.pixels[i];
+            b.rgba[i * 4] = static_cast<std::uint8_t>(p >> 16);
+            b.rgba[i * 4 + 1] = static_cast<std::uint8_t>(p >> 8);
+            b.rgba[i * 4 + 2] = static_cast<std::uint8_t>(p);
+            b.rgba[i * 4 + 3] = 0xFF;
+        }
+}
+
+// A blink phase turned and nothing else changed: only the blinking cells
+// and the cursor's are drawn again; gives the rectangle of cells drawn.
+struct CellBox {
+    int left = screenColumns + 1, top = screenRows + 1, right = 0, bottom = 0;
+};
+
+CellBox redrawBlinking(const ScreenModel& model, vga::BlinkPhase phase)
+{
+    CellBox box;
+    const bool cursorDrawn = model.cursorVisible() && phase.cursorShown;
+    for (int row = 1; row <= screenRows; ++row)
+        for (int column = 1; column <= screenColumns; ++column) {
+            const bool atCursor = column == model.cursorColumn() && row == model.cursorRow();
+            const Cell& cell = model.cell(column, row);
+            if (!cell.blink && !(atCursor && model.cursorVisible())) continue;
+            vga::renderCell(cell, b.page, phase.textShown, cursorDrawn && atCursor, column, row, b.pixels);
+            box = {std::min(box.left, column), std::min(box.top, row), std::max(box.right, column),
+                   std::max(box.bottom, row)};
+        }
+    return box;
+}
+
 // Hands the frame to the page when a cell or the cursor changed, or when a
 // blink phase turned while something it shows blinks.
 void present()
@@ -116,22 +153,26 @@ void present()
     const bool phaseTurned = (blinking.text && phase.textShown != b.shownPhase.textShown) ||
                              (blinking.cursor && phase.cursorShown != b.shownPhase.cursorShown);
     if (!modelChanged && !phaseTurned) return;
-    vga::renderFrame(model, b.page, phase, b.pixels);
-    for (std::size_t i = 0; i < b.pixels.size(); ++i) {
-        const std::uint32_t p = b.pixels[i];
-        b.rgba[i * 4] = static_cast<std::uint8_t>(p >> 16);
-        b.rgba[i * 4 + 1] = static_cast<std::uint8_t>(p >> 8);
-        b.rgba[i * 4 + 2] = static_cast<std::uint8_t>(p);
-        b.rgba[i * 4 + 3] = 0xFF;
+    int x0 = 0, y0 = 0, x1 = vga::frameWidth, y1 = vga::frameHeight;
+    if (modelChanged) {
+        vga::renderFrame(model, b.page, phase, b.pixels);
+    } else {
+        const CellBox box = redrawBlinking(model, phase);
+        if (box.right == 0) return;
+        x0 = (box.left - 1) * vga::cellWidth;
+        y0 = (box.top - 1) * vga::cellHeight;
+        x1 = box.right * vga::cellWidth;
+        y1 = box.bottom * vga::cellHeight;
     }
+    convert(x0, y0, x1, y1);
     b.shownChanges = model.changeCount();
     b.shownColumn = model.cursorColumn();
     b.shownRow = model.cursorRow();
     b.shownCursor = visible;
     b.shownPhase = phase;
     const std::string text = modelChanged ? screenText(model) : std::string();
-    qxb_present(b.rgba.data(), vga::frameWidth, vga::frameHeight, modelChanged ? text.c_str() : nullptr,
-                b.shownColumn, b.shownRow, visible);
+    qxb_present(b.rgba.data(), vga::frameWidth, vga::frameHeight, x0, y0, x1 - x0, y1 - y0,
+                modelChanged ? text.c_str() : nullptr, b.shownColumn, b.shownRow, visible);
 }
 
 // When present has to look again for a blink phase, in ms from now, or -1.

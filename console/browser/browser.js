@@ -5,8 +5,8 @@
 // library pulls in so that it is mounted before main runs.
 mergeInto(LibraryManager.library, {
   qxb_present__deps: ['$qxbStorage'],
-  qxb_present: function(rgba, width, height, text, column, row, cursorVisible) {
-    Module.qxbHost.present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height,
+  qxb_present: function(rgba, width, height, x, y, w, h, text, column, row, cursorVisible) {
+    Module.qxbHost.present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height, { x: x, y: y, w: w, h: h },
                            text ? UTF8ToString(text) : null, column, row, cursorVisible !== 0);
   },
 

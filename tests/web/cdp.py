@@ -170,6 +170,7 @@ class Browser:
         "Escape": ("Escape", 27, ""), "ArrowLeft": ("ArrowLeft", 37, ""), "ArrowUp": ("ArrowUp", 38, ""),
         "ArrowRight": ("ArrowRight", 39, ""), "ArrowDown": ("ArrowDown", 40, ""),
         "Home": ("Home", 36, ""), "End": ("End", 35, ""), "Delete": ("Delete", 46, ""),
+        "Insert": ("Insert", 45, ""),
         **{f"F{n}": (f"F{n}", 111 + n, "") for n in range(1, 13)},
     }
     MODIFIERS = {"Alt": 1, "Ctrl": 2, "Meta": 4, "Shift": 8}
