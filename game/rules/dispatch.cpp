@@ -100,7 +100,7 @@ void examineStep(const GameState& state, const ShortString& noun)
         answer({"  Stravenka do školní jídelny. Koupíš si za ni jedině pomyje, kterým se"_cp,
                 "  tady slavnostně říká oběd."_cp});
     } else if (carries("klic", 3)) {
-        answer({"  Copak jsi ještě nikdy neviděl klíč? Aha, ty jsi vždycky byl ten zamčený."_cp});
+        answer({"  Copak jsi ještě nikdy neviděl klíč? Jasně, před tebou se vždycky zamykalo."_cp});
     } else if (carries("sekera", 4)) {
         answer({"  Jemně nabroušená bojová sekera. Na štípání dříví je až škoda, na hlavy"_cp,
                 "  učitelů je jako stvořená."_cp});
@@ -108,7 +108,7 @@ void examineStep(const GameState& state, const ShortString& noun)
         answer({"  Tahle hlava kdysi patřila češtinářce. Je nápadně lehká, protože mozek"_cp,
                 "  v ní chybí odjakživa. Z toho obličeje se ti zvedá žaludek."_cp});
     } else if (carries("walkman", 6)) {
-        answer({"  Docela zachovalý walkman. Baterky jsou skoro vybité, ale chvíli ještě"_cp,
+        answer({"  Docela zachovalý walkman. Baterie je skoro vybitá, ale chvíli ještě"_cp,
                 "  vydrží. Uvnitř je kazeta s pořádně tvrdou muzikou."_cp});
     } else if (carries("granat", 8)) {
         answer({"  Obyčejný ruční granát. Na jedné straně má nápis \"Handgranate\", na druhé"_cp,

@@ -155,7 +155,7 @@ void locationEvents(GameState& state)
                                "  Východ je na severu."_cp});
     } else if (label == "Pred_hristem") {
         if (world[2] == 1)
-            writeLines({"  Mimochodem, ta branka v plotě je zavřená a zamčená na visací zámek, aby"_cp,
+            writeLines({"  Mimochodem, ta brána v plotě je zavřená a zamčená na visací zámek, aby"_cp,
                         "  studenti nemohli utíkat z tělocviku. Říkám tomu můj bezpečnostní systém"_cp,
                         "  a jsem na něj náležitě hrdý."_cp,
                         "  Zkus ho překonat, jestli na to máš."_cp});
@@ -169,8 +169,8 @@ void locationEvents(GameState& state)
         if (world[7] == 1)
             writeFromFirstRow({"  V kabinetu sedí češtinářka. Zvedla oči od knihy a upřela je na tebe."_cp,
                                "  Horečně se rozhlížíš po nějakém koberci, pod který by ses mohl schovat,"_cp,
-                               "  ale žádný tu není. Češtinářka se sladce zasmála: \"Á, náš milý žáček!"_cp,
-                               "  Víš, že se na tebe moc a moc zlobím?\" Pak s něžným úsměvem vytáhla"_cp,
+                               "  ale žádný tu není. Češtinářka se zachichotala: \"Á, náš milý žáček!"_cp,
+                               "  Víš, že se na tebe moc a moc zlobím?\" Pak s mateřskou péčí vytáhla"_cp,
                                "  zpod stolu protitankový raketomet a namířila ho na tebe."_cp,
                                "  Dveře jsou na severu, jenže kdo ví, jestli k nim ještě dojdeš."_cp,
                                "  Dobře si rozmysli, co uděláš."_cp});
@@ -199,7 +199,7 @@ void locationEvents(GameState& state)
             writeLines({"  Na podlaze zbyly už jen rozmazané ostatky informatikářky."_cp});
     } else if (label == "Chodba1_1") {
         if (world[13] == 1)
-            writeLines({"  Ze sklepa, ze dna šachty, se ozval zuřivý řev a o zábradlí cinkla kotvička"_cp,
+            writeLines({"  Zdola ze šachty se ozval zuřivý řev a o zábradlí cinkla kotvička"_cp,
                         "  na laně. Po něm k tobě šplhá informatikářka a výhružně mává granátem."_cp,
                         "  Nevypadá to, že by ti ho chtěla darovat k narozeninám."_cp,
                         "  Měl bys rychle něco vymyslet."_cp});

@@ -166,7 +166,7 @@ void chemistryOfficeRules(GameState& state, Command& command)
     if (verb == "pouzij" && noun == "generator" && state.world[17] == 1 && state.carried[10] == 1) {
         state.world[17] = 2;
         answer({"  Zapnul jsi generátor a pustil do železné trubky vysoké napětí."_cp,
-                "  Chemikář na druhé straně zdi sebou škubl, začal se kouřit a svalil se"_cp,
+                "  Chemikář na druhé straně zdi sebou škubl, začal doutnat a svalil se"_cp,
                 "  na podlahu."_cp});
         awardPoints(15, state.score);
         return;

@@ -468,12 +468,12 @@ void reportUnlisted(std::size_t unlisted)
     std::snprintf(number, sizeof number, "%zu", unlisted);
     ShortString text;
     if (unlisted == 1) {
-        text = "Jeden soubor se nevešel, ty křečku; nahraješ ho po jménu."_cp;
+        text = "Jeden soubor se nevešel, ty křečku; jméno napiš sám."_cp;
     } else {
         text = unlisted <= 4 ? "Další "_cp : "Dalších "_cp;
         text.append(number);
-        text.append(unlisted <= 4 ? " soubory se nevešly, ty křečku; nahraješ je po jménu."_cp
-                                  : " souborů se nevešlo, ty křečku; nahraješ je po jménu."_cp);
+        text.append(unlisted <= 4 ? " soubory se nevešly, ty křečku; jméno napiš sám."_cp
+                                  : " souborů se nevešlo, ty křečku; jméno napiš sám."_cp);
     }
     console::setTextColour(headingColour);
     console::gotoXY(promptColumn, listOverflowRow);

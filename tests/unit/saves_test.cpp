@@ -517,9 +517,9 @@ TEST_F(SavesTest, ListingSaysHowManyFilesDidNotFit)
     };
     const Case cases[] = {
         {30, false, ""},
-        {31, false, "Jeden soubor se nevešel, ty křečku; nahraješ ho po jménu."},
-        {33, false, "Další N soubory se nevešly, ty křečku; nahraješ je po jménu."},
-        {41, true, "Dalších N souborů se nevešlo, ty křečku; nahraješ je po jménu."},
+        {31, false, "Jeden soubor se nevešel, ty křečku; jméno napiš sám."},
+        {33, false, "Další N soubory se nevešly, ty křečku; jméno napiš sám."},
+        {41, true, "Dalších N souborů se nevešlo, ty křečku; jméno napiš sám."},
     };
     for (const Case& c : cases) {
         const test::ScratchDirectory scratch;
