@@ -205,7 +205,7 @@ void locationEvents(GameState& state)
                         "  Měl bys rychle něco vymyslet."_cp});
     } else if (label == "Chodba1_2") {
         if (world[14] == 1 && world[18] <= 1)
-            writeLines({"  Zpoza dveří biologie se line monotónní hlas biologa. Už jen z toho"_cp,
+            writeLines({"  Z učebny biologie se line monotónní hlas biologa. Už jen z toho"_cp,
                         "  zvuku se ti začínají zavírat oči."_cp});
     } else if (label == "Biologie") {
         biologie(state);
