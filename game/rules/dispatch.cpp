@@ -1,11 +1,5 @@
 // handleAction: the area rules of the current location file, then the
 // commands that work everywhere; and the way every rule gives its answer.
-//
-// Legend of the state this file touches:
-//   world[18]   walkman: 1 never switched on, 2..5 playing (one step per move), 0 lost
-//   carried[0..11]  money, fanta, meal ticket, computer-room key, axe, head,
-//                   walkman, chemistry-office key, grenade, head's-office key,
-//                   generator, francium
 #include <string_view>
 
 #include "console/console.h"
@@ -23,8 +17,7 @@ namespace qxb {
 
 namespace {
 
-// world[18]: the walkman's playback and battery.
-inline constexpr std::size_t walkman = 18;
+// The walkman's playback and battery.
 inline constexpr std::uint8_t walkmanOff = 1;
 inline constexpr std::uint8_t walkmanLastMove = 5;  // the next move drains it
 
@@ -52,14 +45,14 @@ void moveStep(GameState& state, char letter)
         state.label = label;
     }
 
-    std::uint8_t& battery = state.world[walkman];
+    std::uint8_t& battery = state.world[world::walkmanPlayback];
     if (battery <= walkmanOff) return;
     if (battery < walkmanLastMove) {
         ++battery;
         answer({"  Baterie ve walkmanu se vybíjí."_cp});
         return;
     }
-    state.carried[6] = 0;
+    state.carried[carried::walkman] = 0;
     battery = 0;
     answer({walkmanLeakText[0], walkmanLeakText[1]});
 }
@@ -68,19 +61,27 @@ void moveStep(GameState& state, char letter)
 void inventoryStep(const GameState& state)
 {
     struct Item {
-        std::size_t carried;
+        carried::Item item;
         std::string_view line;
     };
-    // Legend: carried index, inventory line. The keys come last.
+    // Legend: item, inventory line. The keys come last.
     static constexpr Item items[] = {
-        {0, "       Peníze"_cp},     {1, "       Fanta"_cp},         {2, "       Stravenka"_cp},
-        {4, "       Sekera"_cp},     {5, "       Hlava"_cp},         {6, "       Walkman"_cp},
-        {8, "       Granát"_cp},     {10, "       Generátor"_cp},    {11, "       Francium"_cp},
-        {3, "       Klíč_počítače"_cp}, {7, "       Klíč_chemie"_cp}, {9, "       Klíč_ředitelna"_cp},
+        {carried::money, "       Peníze"_cp},
+        {carried::fanta, "       Fanta"_cp},
+        {carried::mealTicket, "       Stravenka"_cp},
+        {carried::axe, "       Sekera"_cp},
+        {carried::languageTeachersHead, "       Hlava"_cp},
+        {carried::walkman, "       Walkman"_cp},
+        {carried::grenade, "       Granát"_cp},
+        {carried::generator, "       Generátor"_cp},
+        {carried::francium, "       Francium"_cp},
+        {carried::computerRoomKey, "       Klíč_počítače"_cp},
+        {carried::chemistryOfficeKey, "       Klíč_chemie"_cp},
+        {carried::headsOfficeKey, "       Klíč_ředitelna"_cp},
     };
     writeLines({"  Inventory:"_cp});
     for (const Item& item : items)
-        if (state.carried[item.carried] != 0) writeLines({item.line});
+        if (state.carried[item.item] != 0) writeLines({item.line});
     console::waitKey();
 }
 
@@ -88,37 +89,37 @@ void inventoryStep(const GameState& state)
 // KEPT: only the computer-room key answers to "klic", as in the original.
 void examineStep(const GameState& state, const ShortString& noun)
 {
-    const auto carries = [&](std::string_view name, std::size_t item) {
+    const auto carries = [&](std::string_view name, carried::Item item) {
         return noun == name && state.carried[item] != 0;
     };
-    if (carries("penize", 0)) {
+    if (carries("penize", carried::money)) {
         answer({"  Copak to asi bude? Dolary, libry, marky? Kdepak, jen pár ubohých korun,"_cp,
                 "  a ani ty nejsou švýcarské."_cp});
-    } else if (carries("fanta", 1)) {
+    } else if (carries("fanta", carried::fanta)) {
         answer({"  Láhev limonády Fanta. Nic zvláštního, prostě obyčejný sladký hnus."_cp});
-    } else if (carries("stravenka", 2)) {
+    } else if (carries("stravenka", carried::mealTicket)) {
         answer({"  Stravenka do školní jídelny. Koupíš si za ni jedině pomyje, kterým se"_cp,
                 "  tady slavnostně říká oběd."_cp});
-    } else if (carries("klic", 3)) {
+    } else if (carries("klic", carried::computerRoomKey)) {
         answer({"  Copak jsi ještě nikdy neviděl klíč? Jasně, před tebou se vždycky zamykalo."_cp});
-    } else if (carries("sekera", 4)) {
+    } else if (carries("sekera", carried::axe)) {
         answer({"  Jemně nabroušená bojová sekera. Na štípání dříví je až škoda, na hlavy"_cp,
                 "  učitelů je jako stvořená."_cp});
-    } else if (carries("hlava", 5)) {
+    } else if (carries("hlava", carried::languageTeachersHead)) {
         answer({"  Tahle hlava kdysi patřila češtinářce. Je nápadně lehká, protože mozek"_cp,
                 "  v ní chybí odjakživa. Z toho obličeje se ti zvedá žaludek."_cp});
-    } else if (carries("walkman", 6)) {
+    } else if (carries("walkman", carried::walkman)) {
         answer({"  Docela zachovalý walkman. Baterie je skoro vybitá, ale chvíli ještě"_cp,
                 "  vydrží. Uvnitř je kazeta s pořádně tvrdou muzikou."_cp});
-    } else if (carries("granat", 8)) {
+    } else if (carries("granat", carried::grenade)) {
         answer({"  Obyčejný ruční granát. Na jedné straně má nápis \"Handgranate\", na druhé"_cp,
                 "  \"Grenade\". Aspoň vidíš, k čemu jsou dobré cizí jazyky."_cp});
-    } else if (carries("francium", 11)) {
+    } else if (carries("francium", carried::francium)) {
         answer({"  Francium patří v periodické soustavě do skupiny I.A, mezi alkalické kovy."_cp,
                 "  Alkalické kovy jsou nejreaktivnější prvky, jaké znáš (jestli vůbec nějaké"_cp,
                 "  znáš), a francium je z nich to nejreaktivnější. S vodou reaguje výbuchem,"_cp,
                 "  takže si ho radši nestrkej do pusy."_cp});
-    } else if (carries("generator", 10)) {
+    } else if (carries("generator", carried::generator)) {
         answer({"  Generátor napájený z baterie, výstupní napětí 10 000 voltů. Příklad pro"_cp,
                 "  bystré hlavy: jaký proud proteče učitelem o odporu 1 000 ohmů, strčíš-li"_cp,
                 "  mu dráty do uší? Výsledek si ověř pokusem. Za správný postup dostaneš"_cp,
@@ -151,16 +152,16 @@ void commonCommands(GameState& state, const Command& command)
     }
     // drink
     if (verb == "pij" && noun == "fanta") {
-        if (state.carried[1] != 0)
+        if (state.carried[carried::fanta] != 0)
             answer({"  Ty už taky magoříš. Přece bys ten hnus nepil!"_cp});
         else
             answer({"  Kams dal oči? Já mám ve svých záznamech, že fantu nevlastníš."_cp});
         return;
     }
     // walkman: switched on once, for 5 points
-    if (verb == "pouzij" && noun == "walkman" && state.carried[6] == 1) {
-        if (state.world[walkman] == walkmanOff) {
-            state.world[walkman] = 2;
+    if (verb == "pouzij" && noun == "walkman" && state.carried[carried::walkman] == 1) {
+        if (state.world[world::walkmanPlayback] == walkmanOff) {
+            state.world[world::walkmanPlayback] = 2;
             answer({"  Zapnul jsi walkman a nasadil sluchátka. Hraje tvrdý rockový hit"_cp,
                     "  \"The Best of Bestie\" a okolní svět pro tebe přestal existovat. Neslyšíš"_cp,
                     "  vůbec nic, což je ve škole mimochodem ten nejlepší stav."_cp});
@@ -177,8 +178,8 @@ void commonCommands(GameState& state, const Command& command)
         return;
     }
     // the grenade's pin, anywhere but at the physics teacher
-    if (verb == "pouzij" && noun == "granat" && state.carried[8] == 1) {
-        state.carried[8] = 0;
+    if (verb == "pouzij" && noun == "granat" && state.carried[carried::grenade] == 1) {
+        state.carried[carried::grenade] = 0;
         answerAndDie(state, {"  Vytáhl jsi z granátu pojistku. Najednou slyšíš jakési tajemné tikání."_cp,
                              "  Zvědavě pátráš, odkud se ten zvuk line, a tak si granát přiložíš k uchu."_cp,
                              "  Ano, odtud to jde! Vzápětí ti výbuch utrhne hlavu a odnese ji někam,"_cp,

@@ -16,7 +16,7 @@ inline constexpr std::string_view lockedDoorText = "  Dveře jsou zamčeny a ty 
 // is one cell west through the door, without a word or a key wait (the move
 // is the rule's own, so the walkman's battery is not drained by it); the
 // second, "z" without the key, is the refusal.
-inline void lockedDoorWest(GameState& state, Command& command, std::size_t key)
+inline void lockedDoorWest(GameState& state, Command& command, carried::Item key)
 {
     if (command.verb != "z") return;
     if (state.carried[key] == 1) {

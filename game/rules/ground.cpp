@@ -22,9 +22,9 @@ void changingRoomRules(GameState& state, Command& command)
     const auto& [verb, noun] = command;
 
     // S1
-    if (verb == "seber" && noun == "stravenka" && state.world[3] == 1) {
-        state.carried[2] = 1;
-        state.world[3] = 2;
+    if (verb == "seber" && noun == "stravenka" && state.world[world::mealTicketOnFloor] == 1) {
+        state.carried[carried::mealTicket] = 1;
+        state.world[world::mealTicketOnFloor] = 2;
         answer({"  Sebral jsi stravenku a už se ti sbíhají sliny."_cp});
         awardPoints(5, state.score);
         return;
@@ -37,8 +37,8 @@ void queueRules(GameState& state, Command& command)
     const auto& [verb, noun] = command;
 
     // J1
-    if (verb == "cekej" && state.world[4] == 1) {
-        state.world[4] = 2;
+    if (verb == "cekej" && state.world[world::diningQueue] == 1) {
+        state.world[world::diningQueue] = 2;
         answer({"  Chvíli jsi poctivě čekal, protože trpělivost prý růže přináší. Tobě ale"_cp,
                 "  přinesla jen to, že se ti lišejník na těle zdvojnásobil."_cp,
                 "  Aspoň ses pokusil chovat čestně a sportovně, jak se na studenta sluší."_cp,
@@ -47,13 +47,13 @@ void queueRules(GameState& state, Command& command)
         return;
     }
     // J2
-    if (verb == "cekej" && state.world[4] != 1) {
+    if (verb == "cekej" && state.world[world::diningQueue] != 1) {
         answer({"  Už ses načekal dost. Teď je čas na radikálnější akci!"_cp});
         return;
     }
     // J3
-    if (verb == "predbihej" && state.carried[2] == 1) {
-        state.carried[2] = 0;
+    if (verb == "predbihej" && state.carried[carried::mealTicket] == 1) {
+        state.carried[carried::mealTicket] = 0;
         --state.position.row;
         state.label = gridLabel(state.position);
         answer({"  Díky letitému tréninku jsi předběhl celou frontu až k výdejnímu okénku,"_cp,
@@ -67,7 +67,7 @@ void queueRules(GameState& state, Command& command)
         return;
     }
     // J4
-    if (verb == "predbihej" && state.carried[2] == 0) {
+    if (verb == "predbihej" && state.carried[carried::mealTicket] == 0) {
         answerAndDie(state, {"  Předběhl jsi celou frontu, ale u výdejního okénka jsi marně šmátral"_cp,
                              "  po kapsách a stravenku jsi nenašel. Netrpělivá kuchařka tě bez"_cp,
                              "  okolků probodla nožem na porcování masa."_cp});
@@ -95,21 +95,21 @@ void diningHallRules(GameState& state, Command& command)
     }
     // D3
     if (verb == "prozkoumej" && noun == "jidlo") {
-        const bool firstLook = state.world[5] == 1;
+        const bool firstLook = state.world[world::mealOnPlate] == 1;
         verb = neutralWord;
         answer({"  Pozorně sis prohlédl svou porci. Jsou na ní zřetelně vidět zvratky"_cp,
                 "  předchozích strávníků, a tak jsi k nim s chutí přidal i ty svoje."_cp,
                 "  V rohu talíře jsi ale zahlédl klíč. Že by to bylo právě to, co hledáš?"_cp});
-        state.world[5] = 2;
+        state.world[world::mealOnPlate] = 2;
         if (firstLook) awardPoints(2, state.score);
         return;
     }
-    // D4: world[5] stays at 2; the rule itself takes the player out of the hall.
+    // D4: world::mealOnPlate stays at 2; the rule itself takes the player out of the hall.
     // DEPARTS: the hall has no exit (the cook has barred the door) and this row
     // is the one way out: the way in spends the only meal ticket, so a player
     // who walked out without the key could never come back to win.
-    if (verb == "seber" && noun == "klic" && state.world[5] == 2) {
-        state.carried[3] = 1;
+    if (verb == "seber" && noun == "klic" && state.world[world::mealOnPlate] == 2) {
+        state.carried[carried::computerRoomKey] = 1;
         state.position.row = 3;
         state.position.column = 3;
         state.label = gridLabel(state.position);
@@ -121,7 +121,7 @@ void diningHallRules(GameState& state, Command& command)
         return;
     }
     // D5
-    if (verb == "seber" && noun == "klic" && state.world[5] != 2) {
+    if (verb == "seber" && noun == "klic" && state.world[world::mealOnPlate] != 2) {
         answer({"  Jestli ty tu nějaký vidíš, tak já tedy ne!"_cp});
         return;
     }
@@ -130,9 +130,9 @@ void diningHallRules(GameState& state, Command& command)
 // Chodba_pocitace: the computer room's door lies to the west.
 void computerCorridorRules(GameState& state, Command& command)
 {
-    // C1  "z"  the computer room's key carried (carried[3])   through the door, silently
+    // C1  "z"  the key carried   through the door, silently
     // C2  "z"  no key   the locked door's refusal
-    lockedDoorWest(state, command, 3);
+    lockedDoorWest(state, command, carried::computerRoomKey);
 }
 
 // Pocitace: the wrecked computer room with the axe.
@@ -141,9 +141,9 @@ void computerRoomRules(GameState& state, Command& command)
     const auto& [verb, noun] = command;
 
     // X1
-    if (verb == "seber" && noun == "sekera" && state.world[6] == 1) {
-        state.carried[4] = 1;
-        state.world[6] = 2;
+    if (verb == "seber" && noun == "sekera" && state.world[world::axeOnFloor] == 1) {
+        state.carried[carried::axe] = 1;
+        state.world[world::axeOnFloor] = 2;
         answer({"  Zvedl jsi ze země sekeru. Je pěkně těžká a krásně nabroušená."_cp});
         awardPoints(5, state.score);
         return;
@@ -156,10 +156,10 @@ void languageOfficeRules(GameState& state, Command& command)
 {
     auto& [verb, noun] = command;
 
-    if (state.world[7] == 1) {
+    if (state.world[world::languageTeacher] == 1) {
         // K1
-        if (verb == "pouzij" && noun == "sekera" && state.carried[4] == 1) {
-            state.world[7] = 2;
+        if (verb == "pouzij" && noun == "sekera" && state.carried[carried::axe] == 1) {
+            state.world[world::languageTeacher] = 2;
             answer({"  S nepokrytým odporem ses zahleděl na postrach školy a sekera zasvištěla"_cp,
                     "  vzduchem. Na tuhle chvíli čekaly miliony studentů v nekonečných"_cp,
                     "  hodinách češtiny. Ostří se elegantně zabořilo do krku, cosi křuplo"_cp,
@@ -186,15 +186,15 @@ void languageOfficeRules(GameState& state, Command& command)
         return;
     }
     // K3
-    if (verb == "seber" && noun == "hlava" && state.world[7] == 2) {
-        state.carried[5] = 1;
-        state.world[7] = 3;
+    if (verb == "seber" && noun == "hlava" && state.world[world::languageTeacher] == 2) {
+        state.carried[carried::languageTeachersHead] = 1;
+        state.world[world::languageTeacher] = 3;
         answer({"  Zvedl jsi ze země slizkou hlavu češtinářky a strčil sis ji do kapsy."_cp});
         awardPoints(5, state.score);
         return;
     }
     // K4
-    if ((verb == "seber" || verb == "prozkoumej") && noun == "knihy" && state.world[7] != 1) {
+    if ((verb == "seber" || verb == "prozkoumej") && noun == "knihy" && state.world[world::languageTeacher] != 1) {
         verb = neutralWord;
         answerAndDie(state, {"  Na policích stojí knihy o přírodě a o hlodavcích a pár knížek o trpaslících"_cp,
                              "  po bývalém majiteli. Zkusil jsi vytáhnout knihu o hlodavcích a automatický"_cp,
@@ -206,9 +206,9 @@ void languageOfficeRules(GameState& state, Command& command)
 // Chodba_3: the head's office's door lies to the west.
 void headCorridorRules(GameState& state, Command& command)
 {
-    // C3  "z"  the head's key carried (carried[9])   through the door, silently
+    // C3  "z"  the key carried   through the door, silently
     // C4  "z"  no key   the locked door's refusal
-    lockedDoorWest(state, command, 9);
+    lockedDoorWest(state, command, carried::headsOfficeKey);
 }
 
 // Reditelna: the head's office, now the Beast's pool. Only the francium
@@ -218,9 +218,9 @@ void headOfficeRules(GameState& state, Command& command)
     auto& [verb, noun] = command;
 
     // R1
-    if (verb == "pouzij" && noun == "francium" && state.carried[11] == 1) {
+    if (verb == "pouzij" && noun == "francium" && state.carried[carried::francium] == 1) {
         state.label = "Victory";
-        state.carried[11] = 0;
+        state.carried[carried::francium] = 0;
         answer({"  Hodil jsi francium do bazénu a rozběhla se chemická reakce"_cp,
                 "  Fr + 2H2O --> 2FrOH + H2. Voda se vzedmula a vybuchla. Tlaková vlna tě"_cp,
                 "  srazila k zemi a Bestii, která se právě chystala ke skoku, smetla do"_cp,
@@ -234,21 +234,21 @@ void headOfficeRules(GameState& state, Command& command)
         return;
     }
     // R2
-    if (verb == "pouzij" && noun == "sekera" && state.carried[4] == 1) {
+    if (verb == "pouzij" && noun == "sekera" && state.carried[carried::axe] == 1) {
         answerAndDie(state, {"  Mrštil jsi sekerou po blížící se Bestii, ale bez úspěchu. Hbitě uhnula,"_cp,
                              "  zapištěla a skočila po tobě."_cp,
                              "  Chutnal jsi jí moc dobře."_cp});
         return;
     }
     // R3
-    if (verb == "pouzij" && noun == "granat" && state.carried[8] == 1) {
+    if (verb == "pouzij" && noun == "granat" && state.carried[carried::grenade] == 1) {
         verb = neutralWord;
         answerAndDie(state, {"  Hodil jsi odjištěný granát po blížící se Bestii. Ta po něm chňapla"_cp,
                              "  a spořádala ho jako jednohubku. Ty jsi byl teprve druhý chod."_cp});
         return;
     }
     // R4
-    if (verb == "pouzij" && noun == "generator" && state.carried[10] == 1) {
+    if (verb == "pouzij" && noun == "generator" && state.carried[carried::generator] == 1) {
         answerAndDie(state, {"  Hodil jsi dráty od generátoru do bazénu a chtěl jsi generátor zapnout,"_cp,
                              "  ale Bestie po tobě skočila a prokousla ti krční tepnu. Krev zbarvila"_cp,
                              "  bazén do ruda. Jak ses zmítal, chytil ses drátů a vysoké napětí tě"_cp,
@@ -286,12 +286,12 @@ void entranceHallRules(GameState& state, Command& command)
 
     // V1
     if (verb == "prozkoumej" && noun == "nastenka") {
-        const bool firstLook = state.world[8] == 1;
+        const bool firstLook = state.world[world::noticeBoard] == 1;
         verb = neutralWord;
         if (firstLook) {
             answer({boardLine1, boardLine2, boardLine3, boardLine4, boardLine5, boardBonus1, boardBonus2,
                     boardBonus3});
-            state.world[8] = 2;
+            state.world[world::noticeBoard] = 2;
             awardPoints(3, state.score);
         } else {
             answer({boardLine1, boardLine2, boardLine3, boardLine4, boardLine5});
@@ -306,10 +306,11 @@ void classroomARules(GameState& state, Command& command)
     const auto& [verb, noun] = command;
 
     // A1
-    if (verb == "pouzij" && noun == "hlava" && state.carried[5] == 1 && state.world[9] == 1) {
-        state.carried[7] = 1;
-        state.carried[5] = 0;
-        state.world[9] = 2;
+    if (verb == "pouzij" && noun == "hlava"
+        && state.carried[carried::languageTeachersHead] == 1 && state.world[world::classroomA] == 1) {
+        state.carried[carried::chemistryOfficeKey] = 1;
+        state.carried[carried::languageTeachersHead] = 0;
+        state.world[world::classroomA] = 2;
         answer({"  Vytáhl jsi z kapsy hlavu češtinářky a do zdeptaných studentů se vlil"_cp,
                 "  nový život. Hlava putovala z lavice do lavice a každý si z ní uřízl"_cp,
                 "  kousek na památku, takže se ti vrátil jen nos. Ten jsi hodil do koše."_cp,
@@ -329,7 +330,7 @@ void classroomBRules(GameState& state, Command& command)
 {
     auto& [verb, noun] = command;
 
-    if (state.world[10] != 1) return;
+    if (state.world[world::beastsQuestion] != 1) return;
 
     // B1
     if (verb == "s") {
@@ -339,7 +340,7 @@ void classroomBRules(GameState& state, Command& command)
     }
     // B2: a full sentence ending in "rad" counts, whatever its first word.
     if (verb == "ano" || noun == "rad") {
-        state.world[10] = 2;
+        state.world[world::beastsQuestion] = 2;
         verb = neutralWord;
         noun = neutralWord;
         answer({"  Věděl jsi, že kdo mluví pravdu, ten dostane přes hubu, a tak ses snížil"_cp,
@@ -367,9 +368,9 @@ void girlsToiletRules(GameState& state, Command& command)
     const auto& [verb, noun] = command;
 
     // W1
-    if (verb == "seber" && noun == "walkman" && state.world[11] == 1) {
-        state.carried[6] = 1;
-        state.world[11] = 2;
+    if (verb == "seber" && noun == "walkman" && state.world[world::walkmanByCorpse] == 1) {
+        state.carried[carried::walkman] = 1;
+        state.world[world::walkmanByCorpse] = 2;
         answer({"  Vzal sis walkman. Jeho bývalé majitelce už stejně k ničemu nebude."_cp});
         awardPoints(5, state.score);
         return;
@@ -388,11 +389,11 @@ void schoolOfficeRules(GameState& state, Command& command)
     }
     // Q2
     if (verb == "prozkoumej" && noun == "papir") {
-        const bool firstLook = state.world[12] == 1;
+        const bool firstLook = state.world[world::typewriterPaper] == 1;
         verb = neutralWord;
         answer({"  Na papíře stojí: PŘED VSTUPEM DO KABINETU LASKAVĚ ZAKLEPEJTE! Pozůstatek"_cp,
                 "  teroristické akce za slušné chování, po které tu zbylo pár mrtvol."_cp});
-        state.world[12] = 2;
+        state.world[world::typewriterPaper] = 2;
         if (firstLook) awardPoints(2, state.score);
         return;
     }

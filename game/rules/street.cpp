@@ -5,12 +5,6 @@
 // Each location's rows are tested from the top; the first whose verb, noun
 // and condition hold fires and ends the area rules. Points come after the
 // answer's key wait.
-//
-// Legend of the state these rules touch:
-//   world[0]    money on the square: 1 lying there, 2 taken
-//   world[1]    fanta in the shop: 1 on the shelf, 2 taken and unpaid, 3 paid
-//   world[2]    padlock of the playground gate: 1 locked, 2 broken off
-//   carried[0]  money        carried[1]  fanta
 #include "game/core/effects.h"
 #include "game/rules/areas.h"
 #include "game/screens/screens.h"
@@ -38,16 +32,16 @@ void zastavka(Command& command)
 // The square with the money.
 void ospapPlac(GameState& state, Command& command)
 {
-    // O1  "seber" "penize"   world[0] = 1   money taken   5 points
-    if (command.verb == "seber" && command.noun == "penize" && state.world[0] == 1) {
-        state.carried[0] = 1;
-        state.world[0] = 2;
+    // O1  "seber" "penize"   world::moneyOnSquare = 1   money taken   5 points
+    if (command.verb == "seber" && command.noun == "penize" && state.world[world::moneyOnSquare] == 1) {
+        state.carried[carried::money] = 1;
+        state.world[world::moneyOnSquare] = 2;
         answer({"  Jak je tvým dobrým zvykem, hrábl jsi po prachách a ty okamžitě změnily"_cp,
                 "  majitele. Tak se vydělávají peníze!"_cp});
         awardPoints(5, state.score);
         return;
     }
-    // O2  "seber" "penize"   world[0] /= 1   nothing left   0 points
+    // O2  "seber" "penize"   world::moneyOnSquare /= 1   nothing left   0 points
     if (command.verb == "seber" && command.noun == "penize") {
         answer({"  Kde? Nedělej si legraci, už tu nezůstal ani halíř. Všechno jsi shrábl"_cp,
                 "  minule, pamatuješ?"_cp});
@@ -58,45 +52,46 @@ void ospapPlac(GameState& state, Command& command)
 // The self-service shop: the fanta, and the assistant with his bazooka.
 void unionShop(GameState& state, Command& command)
 {
-    // U1  "kup" "fanta"   world[1] = 1   0 points
-    if (command.verb == "kup" && command.noun == "fanta" && state.world[1] == 1) {
+    // U1  "kup" "fanta"   world::fantaInShop = 1   0 points
+    if (command.verb == "kup" && command.noun == "fanta" && state.world[world::fantaInShop] == 1) {
         answer({"  Tohle je samoobsluha, rozumíš?"_cp});
         return;
     }
-    // U2  "seber" "fanta"   world[1] = 1   fanta taken, unpaid   5 points
-    if (command.verb == "seber" && command.noun == "fanta" && state.world[1] == 1) {
-        state.carried[1] = 1;
-        state.world[1] = 2;
+    // U2  "seber" "fanta"   world::fantaInShop = 1   fanta taken, unpaid   5 points
+    if (command.verb == "seber" && command.noun == "fanta" && state.world[world::fantaInShop] == 1) {
+        state.carried[carried::fanta] = 1;
+        state.world[world::fantaInShop] = 2;
         answer({"  Vzal jsi láhev fanty. Prodavač, který tě až dosud jen podezíravě sledoval,"_cp,
                 "  na tebe teď míří bazukou."_cp});
         awardPoints(5, state.score);
         return;
     }
-    // U3  "seber" "fanta"   world[1] /= 1   0 points
+    // U3  "seber" "fanta"   world::fantaInShop /= 1   0 points
     if (command.verb == "seber" && command.noun == "fanta") {
         answer({"  Kams dal oči? Tady už nic neni."_cp});
         return;
     }
-    // U4  "zaplat" any   world[1] = 2 and money carried   paid, money gone   10 points
-    if (command.verb == "zaplat" && state.world[1] == 2 && state.carried[0] == 1) {
-        state.carried[0] = 0;
-        state.world[1] = 3;
+    // U4  "zaplat" any   world::fantaInShop = 2 and money carried   paid, money gone   10 points
+    if (command.verb == "zaplat" && state.world[world::fantaInShop] == 2 && state.carried[carried::money] == 1) {
+        state.carried[carried::money] = 0;
+        state.world[world::fantaInShop] = 3;
         answer({"  Proti své přirozenosti ses podvolil nevyslovené hrozbě násilí a zaplatil"_cp,
                 "  jsi za fantu svými těžce nalezenými penězi. Prodavač zklamaně sklopil"_cp,
                 "  bazuku. Dneska si nezastřílí."_cp});
         awardPoints(10, state.score);
         return;
     }
-    // U5  "pouzij" "penize"   world[1] = 2 and money carried   0 points
-    if (command.verb == "pouzij" && command.noun == "penize" && state.world[1] == 2 && state.carried[0] == 1) {
+    // U5  "pouzij" "penize"   world::fantaInShop = 2 and money carried   0 points
+    if (command.verb == "pouzij" && command.noun == "penize" && state.world[world::fantaInShop] == 2
+        && state.carried[carried::money] == 1) {
         answer({"  Zajímavý nápad, ale já jsem tak blbý, že mi musíš přesně říct, co s nimi"_cp,
                 "  chceš vlastně dělat."_cp});
         return;
     }
-    // U6  a direction letter that is an exit   world[1] = 2   verb = ""   death
+    // U6  a direction letter that is an exit   world::fantaInShop = 2   verb = ""   death
     //     (the empty verb keeps the move step from walking the new game away)
     if (command.verb.size() == 1 && state.exits.test(static_cast<unsigned char>(command.verb[0]))
-        && state.world[1] == 2) {
+        && state.world[world::fantaInShop] == 2) {
         command.verb.clear();
         answerAndDie(state, {"  Pokusil ses nenápadně vypařit, ale prodavač si tě všiml. \"Stůj, ty"_cp,
                              "  zlodějská kryso!\" zařval a vypálil z bazuky. Když pak v obchodě"_cp,
@@ -117,32 +112,32 @@ void predHristem(GameState& state, Command& command)
         command.verb = neutralWord;
         return;
     }
-    // P2  "vylom" "zamek"   world[2] = 1   gate open   10 points
-    if (command.verb == "vylom" && command.noun == "zamek" && state.world[2] == 1) {
-        state.world[2] = 2;
+    // P2  "vylom" "zamek"   world::gatePadlock = 1   gate open   10 points
+    if (command.verb == "vylom" && command.noun == "zamek" && state.world[world::gatePadlock] == 1) {
+        state.world[world::gatePadlock] = 2;
         answer({"  Jemně jsi uchopil zámek a urval ho. Nad hrubou sílu není! Cesta na hřiště"_cp,
                 "  je volná (ne že by ses tam zrovna hrnul)."_cp});
         awardPoints(10, state.score);
         return;
     }
-    // P3  "vylom" "zamek"   world[2] /= 1   0 points
+    // P3  "vylom" "zamek"   world::gatePadlock /= 1   0 points
     if (command.verb == "vylom" && command.noun == "zamek") {
         answer({"  Máš sklerózu, nebo co? Zámek už jsi dávno vylomil!"_cp});
         return;
     }
-    // P4  "odemkni" any   world[2] = 1   0 points
-    if (command.verb == "odemkni" && state.world[2] == 1) {
+    // P4  "odemkni" any   world::gatePadlock = 1   0 points
+    if (command.verb == "odemkni" && state.world[world::gatePadlock] == 1) {
         answer({"  Ty máš klíč?!? Vzdej to, tady po dobrém nic nepořídíš."_cp});
         return;
     }
-    // P5  "z" any   world[2] = 2   silently west to Hriste, verb = "no"   0 points
-    if (command.verb == "z" && state.world[2] == 2) {
+    // P5  "z" any   world::gatePadlock = 2   silently west to Hriste, verb = "no"   0 points
+    if (command.verb == "z" && state.world[world::gatePadlock] == 2) {
         --state.position.column;
         state.label = gridLabel(state.position);
         command.verb = neutralWord;
         return;
     }
-    // P6  "z" any   world[2] /= 2   verb = "no"   0 points
+    // P6  "z" any   world::gatePadlock /= 2   verb = "no"   0 points
     if (command.verb == "z") {
         answer({"  Neumíš číst, magore? Je zamčeno!"_cp});
         command.verb = neutralWord;
@@ -154,8 +149,8 @@ void predHristem(GameState& state, Command& command)
 void hriste(GameState& state, Command& command)
 {
     // H1  "pouzij" "fanta"   fanta carried   into the school, Chodba_hriste   20 points
-    if (command.verb == "pouzij" && command.noun == "fanta" && state.carried[1] == 1) {
-        state.carried[1] = 0;
+    if (command.verb == "pouzij" && command.noun == "fanta" && state.carried[carried::fanta] == 1) {
+        state.carried[carried::fanta] = 0;
         state.position = Position{.row = 3, .column = 4, .floor = groundFloorNumber};
         state.locationFile = floorFile(groundFloorNumber);
         state.label = gridLabel(state.position);
@@ -177,7 +172,7 @@ void hriste(GameState& state, Command& command)
         return;
     }
     // H3  "pouzij" "penize"   money carried   label = "Beh"   0 points
-    if (command.verb == "pouzij" && command.noun == "penize" && state.carried[0] == 1) {
+    if (command.verb == "pouzij" && command.noun == "penize" && state.carried[carried::money] == 1) {
         state.label = "Beh";
         answer({"  Pokoušel ses vecpat tělocvikáři do ruky svůj skromný majetek, ale nic"_cp,
                 "  jsi nepořídil. On nechce peníze, on chce..."_cp});

@@ -23,9 +23,9 @@ void storeroomRules(GameState& state, Command& command)
     const auto& [verb, noun] = command;
 
     // G1
-    if (verb == "seber" && noun == "granat" && state.world[13] == 2) {
-        state.carried[8] = 1;
-        state.world[13] = 3;
+    if (verb == "seber" && noun == "granat" && state.world[world::informaticsTeacher] == 2) {
+        state.carried[carried::grenade] = 1;
+        state.world[world::informaticsTeacher] = 3;
         answer({"  Vyrval jsi granát z ruky rozplácnuté informatikářky."_cp});
         awardPoints(5, state.score);
         return;
@@ -38,11 +38,11 @@ void railingCorridorRules(GameState& state, Command& command)
 {
     auto& [verb, noun] = command;
 
-    if (state.world[13] != 1) return;
+    if (state.world[world::informaticsTeacher] != 1) return;
 
     // L1
-    if (verb == "presekni" && noun == "lano" && state.carried[4] == 1) {
-        state.world[13] = 2;
+    if (verb == "presekni" && noun == "lano" && state.carried[carried::axe] == 1) {
+        state.world[world::informaticsTeacher] = 2;
         answer({"  Mile ses na informatikářku usmál a přesekl jí lano. Ještě chvíli šplhala,"_cp,
                 "  než jí došlo, že už nemá po čem, a zřítila se dolů. Uslyšel jsi krásný"_cp,
                 "  zvuk rozplácnutého těla. Naštěstí šplhala po svém soukromém laně, takže"_cp,
@@ -51,7 +51,7 @@ void railingCorridorRules(GameState& state, Command& command)
         return;
     }
     // L2
-    if (verb == "pouzij" && noun == "sekera" && state.carried[4] == 1) {
+    if (verb == "pouzij" && noun == "sekera" && state.carried[carried::axe] == 1) {
         answer({"  O.K., ale musíš říct (sorry - napsat), co přesně s tou sekerou chceš"_cp,
                 "  vyvádět (to jsem sadista, co?)."_cp});
         return;
@@ -74,9 +74,9 @@ void biologyRoomRules(GameState& state, Command& command)
     const auto& [verb, noun] = command;
 
     // I1
-    if (verb == "seber" && noun == "klic" && state.world[14] == 2) {
-        state.carried[9] = 1;
-        state.world[14] = 3;
+    if (verb == "seber" && noun == "klic" && state.world[world::biologyTeacher] == 2) {
+        state.carried[carried::headsOfficeKey] = 1;
+        state.world[world::biologyTeacher] = 3;
         answer({"  Rozhrábl jsi slámu, co zbyla z biologa, a z hromady jsi vylovil klíč."_cp});
         awardPoints(5, state.score);
         return;
@@ -89,8 +89,8 @@ void physicsCorridorRules(GameState& state, Command& command)
     auto& [verb, noun] = command;
 
     // F1: once knocked, "zaklep" here is the common knock on the head.
-    if (verb == "zaklep" && state.world[15] == 1) {
-        state.world[15] = 2;
+    if (verb == "zaklep" && state.world[world::physicsTeacher] == 1) {
+        state.world[world::physicsTeacher] = 2;
         verb = neutralWord;
         answer({"  Zaklepal jsi na dveře kabinetu fyziky. Chvíli bylo ticho, pak se ozvalo"_cp,
                 "  zavrčení: \"No jo, tak pojď dál, když to jinak nejde.\""_cp});
@@ -107,9 +107,10 @@ void physicsOfficeRules(GameState& state, Command& command)
 
     // F2: the grenade leaves the inventory here, so the common grenade step
     // that follows cannot set it off a second time.
-    if (verb == "pouzij" && noun == "granat" && state.world[15] == 2 && state.carried[8] == 1) {
-        state.carried[8] = 0;
-        state.world[15] = 3;
+    if (verb == "pouzij" && noun == "granat" && state.world[world::physicsTeacher] == 2
+        && state.carried[carried::grenade] == 1) {
+        state.carried[carried::grenade] = 0;
+        state.world[world::physicsTeacher] = 3;
         answer({"  Vytrhl jsi z granátu pojistku a hodil ho směrem k fyzikáři."_cp,
                 "  Fyzikář se zaradoval z dárečku a z toho, jak pěkně tiká."_cp,
                 "  Tikání se však změnilo v mohutný výbuch. Fyzikářovy poletující končetiny"_cp,
@@ -118,22 +119,23 @@ void physicsOfficeRules(GameState& state, Command& command)
         return;
     }
     // F3
-    if (verb == "pouzij" && noun == "sekera" && state.world[15] == 2 && state.carried[4] == 1) {
+    if (verb == "pouzij" && noun == "sekera" && state.world[world::physicsTeacher] == 2
+        && state.carried[carried::axe] == 1) {
         answerAndDie(state, {"  Se sekerou v ruce ses vrhl na fyzikáře, ale nevyšlo to. Jakmile uviděl"_cp,
                              "  ostří, popadl svůj vyleštěný plamenomet a upekl si tě k obědu."_cp});
         return;
     }
     // F4: the only way out that the teacher watches.
-    if (verb == "j" && state.world[15] == 2) {
+    if (verb == "j" && state.world[world::physicsTeacher] == 2) {
         verb = neutralWord;
         answerAndDie(state, {"  Pokusil ses nenápadně vytratit, ale fyzikářovi došla trpělivost."_cp,
                              "  Vzal do ruky plamenomet a upekl tě ve vlastní šťávě."_cp});
         return;
     }
     // F5
-    if (verb == "seber" && noun == "generator" && state.world[15] == 3) {
-        state.carried[10] = 1;
-        state.world[15] = 4;
+    if (verb == "seber" && noun == "generator" && state.world[world::physicsTeacher] == 3) {
+        state.carried[carried::generator] = 1;
+        state.world[world::physicsTeacher] = 4;
         answer({"  Zvedl jsi ze země dvacetitunový generátor a strčil sis ho do kapsy."_cp});
         awardPoints(5, state.score);
         return;
@@ -143,9 +145,9 @@ void physicsOfficeRules(GameState& state, Command& command)
 // Chodba2_3: the chemistry office's door lies to the west.
 void chemistryCorridorRules(GameState& state, Command& command)
 {
-    // F6  "z"  the chemistry office's key carried (carried[7])   through the door, silently
+    // F6  "z"  the key carried   through the door, silently
     // F7  "z"  no key   the locked door's refusal
-    lockedDoorWest(state, command, 7);
+    lockedDoorWest(state, command, carried::chemistryOfficeKey);
 }
 
 // Kabinet_chemie: the francium on the shelf, and the iron pipe that runs
@@ -155,16 +157,17 @@ void chemistryOfficeRules(GameState& state, Command& command)
     const auto& [verb, noun] = command;
 
     // F8
-    if (verb == "seber" && noun == "francium" && state.world[16] == 1) {
-        state.carried[11] = 1;
-        state.world[16] = 2;
+    if (verb == "seber" && noun == "francium" && state.world[world::franciumOnShelf] == 1) {
+        state.carried[carried::francium] = 1;
+        state.world[world::franciumOnShelf] = 2;
         answer({"  Opatrně jsi sundal francium z police. Hlavně ho nenamoč!"_cp});
         awardPoints(5, state.score);
         return;
     }
     // F9: the generator stays in the inventory.
-    if (verb == "pouzij" && noun == "generator" && state.world[17] == 1 && state.carried[10] == 1) {
-        state.world[17] = 2;
+    if (verb == "pouzij" && noun == "generator" && state.world[world::chemistryTeacher] == 1
+        && state.carried[carried::generator] == 1) {
+        state.world[world::chemistryTeacher] = 2;
         answer({"  Zapnul jsi generátor a pustil do železné trubky vysoké napětí."_cp,
                 "  Chemikář na druhé straně zdi sebou škubl, začal doutnat a svalil se"_cp,
                 "  na podlahu."_cp});

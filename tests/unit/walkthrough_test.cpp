@@ -131,7 +131,7 @@ TEST_F(Walkthrough, EveryDeathOnArrivalReachesTheDeathScreen)
         EXPECT_EQ(vcon::keysLeft(), 0u);
         EXPECT_EQ(state.label, "Zastavka");
         EXPECT_EQ(state.score, 0);
-        EXPECT_EQ(state.world[0], 1);
+        EXPECT_EQ(state.world[world::moneyOnSquare], 1);
     }
 }
 
