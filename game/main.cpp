@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/console.h"
 #include "console/plain/plain.h"
 #include "console/recorder.h"
 #include "game/shell/shell.h"
@@ -82,14 +83,14 @@ int main(int argc, char** argv)
         qxb::console::usePlainText(sound);
     } else {
         if (!isatty(0)) {
-            std::fputs("qxb: standard input is not a terminal; qxb --plain plays in plain text from it\n", stderr);
+            const std::string_view text = qxb::console::notATerminalText;
+            std::fprintf(stderr, "%.*s; qxb --plain plays in plain text from it\n", static_cast<int>(text.size()),
+                         text.data());
             return 1;
         }
         if (recordFile != nullptr) {
             std::string reason;
-            if (!qxb::console::recorder::open(recordFile, qxb::universalEdition ? qxb::CodePage::cp437
-                                                                                 : qxb::CodePage::cp852,
-                                              reason))
+            if (!qxb::console::recorder::open(recordFile, qxb::editionPage, reason))
                 refuse("cannot write the record " + std::string(recordFile) + ": " + reason, false);
         }
     }

@@ -24,6 +24,9 @@ inline constexpr bool universalEdition = true;
 inline constexpr bool universalEdition = false;
 #endif
 
+// The code page the edition's texts are in, and the screen shows.
+inline constexpr CodePage editionPage = universalEdition ? CodePage::cp437 : CodePage::cp852;
+
 namespace cptext {
 
 template <std::size_t N>

@@ -473,7 +473,7 @@ void start(CodePage page)
 {
     if (t.started) return;
     if (!isatty(0)) {
-        std::fputs("qxb: standard input is not a terminal\n", stderr);
+        std::fprintf(stderr, "%.*s\n", static_cast<int>(notATerminalText.size()), notATerminalText.data());
         std::exit(1);
     }
     t.page = page;

@@ -24,12 +24,6 @@
 namespace qxb {
 namespace {
 
-// Both dialogs open with the frame of the full screen.
-constexpr int frameCentreColumn = 40;
-constexpr int frameCentreRow = 13;
-constexpr int frameAcross = 39;
-constexpr int frameDown = 13;
-
 constexpr int frameColour = console::colour::lightCyan;
 constexpr int titleColour = console::colour::magenta;
 constexpr int promptColour = console::colour::red;
@@ -74,7 +68,7 @@ constexpr int listOverflowRow = 13;
 // files in UTF-8: names are converted both ways, Czech letters included, and
 // a host name the code page cannot show is listed with "?" standing in for
 // what it cannot show.
-constexpr CodePage namePage = universalEdition ? CodePage::cp437 : CodePage::cp852;
+constexpr CodePage namePage = editionPage;
 
 constexpr std::size_t nameLength = 126;
 constexpr std::string_view saveExtension = "sav";
@@ -213,7 +207,7 @@ void openDialog(std::string_view title)
     console::hideCursor();
     console::clearScreen();
     console::setTextColour(frameColour);
-    expandFrame(frameCentreColumn, frameCentreRow, frameAcross, frameDown);
+    expandPageFrame(pageFrameToEdges);  // both dialogs: the frame of the full screen
     console::setTextColour(titleColour);
     console::gotoXY(titleColumn, titleRow);
     console::write(title);

@@ -20,12 +20,7 @@ namespace key = console::key;
 using namespace console::colour;
 
 // The framed page of both end screens.
-constexpr int frameCentreColumn = 40;
-constexpr int frameCentreRow = 13;
-constexpr int frameAcross = 39;
-constexpr int frameDown = 12;
-
-void pageFrame() { expandFrame(frameCentreColumn, frameCentreRow, frameAcross, frameDown); }
+void pageFrame() { expandPageFrame(pageFrameInside); }
 
 // The number in decimal, without leading spaces or zeros.
 void writeNumber(unsigned number)

@@ -17,12 +17,6 @@ constexpr int titleColour = console::colour::magenta;
 constexpr int textColour = console::colour::green;
 constexpr int gameColour = console::colour::white;  // as the game screen goes on
 
-// The frame: centre column and row, horizontal and step limit.
-constexpr int frameCentreColumn = 40;
-constexpr int frameCentreRow = 13;
-constexpr int frameHorizontalLimit = 39;
-constexpr int frameStepLimit = 13;
-
 constexpr int titleColumn = 34;
 constexpr int titleRow = 4;
 constexpr std::string_view title = "* H E L P *";
@@ -66,7 +60,7 @@ void showPage(std::span<const HelpLine> lines)
 {
     console::clearScreen();
     console::setTextColour(frameColour);
-    expandFrame(frameCentreColumn, frameCentreRow, frameHorizontalLimit, frameStepLimit);
+    expandPageFrame(pageFrameToEdges);
     console::setTextColour(titleColour);
     console::gotoXY(titleColumn, titleRow);
     console::write(title);

@@ -18,13 +18,6 @@ namespace con = console;
 
 namespace colour = console::colour;
 
-// The frame every full page opens with: centre 40, 13, reaching 39 across
-// and 12 down, which leaves it on columns 7 to 73 and rows 2 to 24.
-inline constexpr int frameCentreColumn = 40;
-inline constexpr int frameCentreRow = 13;
-inline constexpr int frameHorizontalLimit = 39;
-inline constexpr int frameStepLimit = 12;
-
 // --- The title screen ----------------------------------------------------
 
 inline constexpr std::string_view titleLine = "* * *  O P E R A T I O N   T A R V O S K  II  * * *"_cp;
@@ -242,7 +235,7 @@ void titleScreen()
     con::setBackground(colour::blue);
     con::clearScreen();
     con::setTextColour(colour::brown);
-    expandFrame(frameCentreColumn, frameCentreRow, frameHorizontalLimit, frameStepLimit);
+    expandPageFrame(pageFrameInside);
     con::delay(afterFrameMs);
 
     typeTitleLine();
