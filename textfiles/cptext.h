@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "textfiles/codepages.h"
@@ -43,26 +44,6 @@ struct Utf8Literal {
 void characterOutsideCodePage852();
 void brokenUtf8InText();
 
-struct Decoded {
-    char32_t ch;
-    std::size_t length;
-};
-
-constexpr Decoded decodeUtf8(const char* s, std::size_t at, std::size_t size)
-{
-    const auto b0 = static_cast<unsigned char>(s[at]);
-    if (b0 < 0x80) return {b0, 1};
-    std::size_t length = b0 >= 0xF0 ? 4 : b0 >= 0xE0 ? 3 : b0 >= 0xC0 ? 2 : 0;
-    if (length == 0 || at + length > size) brokenUtf8InText();
-    char32_t ch = b0 & (0x7F >> length);
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto b = static_cast<unsigned char>(s[at + k]);
-        if ((b & 0xC0) != 0x80) brokenUtf8InText();
-        ch = (ch << 6) | (b & 0x3F);
-    }
-    return {ch, length};
-}
-
 template <std::size_t Capacity>
 struct Converted {
     std::array<char, Capacity + 1> bytes{};  // closing zero kept for the debugger
@@ -73,14 +54,15 @@ template <Utf8Literal Text, bool Universal>
 constexpr auto convert()
 {
     Converted<Text.size> out{};
-    for (std::size_t at = 0; at < Text.size;) {
-        const Decoded d = decodeUtf8(Text.chars, at, Text.size);
-        const int byte = unicodeToByte(CodePage::cp852, d.ch);
+    const std::string_view text(Text.chars, Text.size);
+    for (std::size_t at = 0; at < text.size();) {
+        const std::optional<char32_t> ch = nextUtf8(text, at);
+        if (!ch) brokenUtf8InText();
+        const int byte = unicodeToByte(CodePage::cp852, *ch);
         if (byte < 0) characterOutsideCodePage852();
         auto c = static_cast<unsigned char>(byte);
         if constexpr (Universal) c = transliterate(c);
         out.bytes[out.length++] = static_cast<char>(c);
-        at += d.length;
     }
     return out;
 }

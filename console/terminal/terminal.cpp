@@ -432,11 +432,10 @@ void ctrlBreak()
 {
     flushinp();
     t.keys.clear();
-    t.model.write("^C");
-    t.model.lineEnd();
+    showBreak();
     t.waitingForRoom = false;
     if (bigEnough()) render();  // too small a window: end without waiting for room
-    endProgram(255);
+    endProgram(breakExitCode);
 }
 
 // DEPARTS: DOS left its screen standing when a program ended; a terminal

@@ -126,8 +126,7 @@ void checkDataFiles(std::string_view programName)
     // DEPARTS: a missing file ends with exit code 2 ("file not found"), where
     // the original ended with 0, a failure reported as success to whatever
     // started the game.
-    constexpr int missingFileExitCode = 2;
-    console::endProgram(missingFileExitCode);
+    console::endProgram(fsys::dosError::fileNotFound);
 }
 
 void playGame()
