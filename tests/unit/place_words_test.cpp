@@ -21,6 +21,7 @@
 #include <cctype>
 #include <cstdint>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,8 +45,8 @@ constexpr std::string_view builtFiles = QXB_DIST_DIR "/cs/";
 constexpr std::array<std::string_view, 3> notNouns = {"hlavni", "hlavnim", "prach"};
 
 // Sentences that say their way is shut, by the beginning of a folded word.
-constexpr std::array<std::string_view, 8> shutWords = {"zazden", "zatluc", "zabedn", "zatarasil",
-                                                      "zapadl",  "nevylez", "nedostanes", "nepusti"};
+constexpr std::array<std::string_view, 9> shutWords = {"zazden", "zatluc",  "zabedn",     "zatarasil", "zapadl",
+                                                      "zabouchl", "nevylez", "nedostanes", "nepusti"};
 
 // Words of a way: with the floor or the cellar they lead down.
 constexpr std::array<std::string_view, 8> wayWords = {"dvere", "dira", "diru", "poklop",
@@ -228,28 +229,67 @@ std::string eventText(GameState& state)
     return text;
 }
 
-// Whether one command with this noun gets an answer here in this state.
-bool answered(const GameState& at, std::string_view noun)
-{
-    for (std::string_view verb : verbsThatTakeANoun) {
-        vcon::reset();
-        console::start(CodePage::cp852);
-        GameState state = at;
-        bool waited = false;
-        try {
-            handleAction(state, ShortString(verb), ShortString(noun));
-        } catch (const vcon::KeysExhausted&) {
-            waited = true;  // every answer ends with a key wait
-        }
-        const std::string screen = vcon::screenText();
-        const bool refused = screen.find(vcon::utf8(noSuchThing)) != std::string::npos ||
-                             screen.find(vcon::utf8(rebukeStart)) != std::string::npos;
-        const bool changed = state.world != at.world || state.carried != at.carried || state.label != at.label ||
-                             state.position != at.position;
-        if ((waited && !refused) || changed) return true;
+// What one command does here in this state: nothing, or an answer (its
+// screen), or a change of the state.
+struct Response {
+    bool answered = false;
+    std::string screen;
+    GameState after;
+
+    bool sameAs(const Response& other) const
+    {
+        return answered == other.answered && screen == other.screen && after.world == other.after.world &&
+               after.carried == other.after.carried && after.label == other.after.label &&
+               after.position == other.after.position;
     }
-    return false;
+};
+
+Response respond(const GameState& at, std::string_view verb, std::string_view noun)
+{
+    vcon::reset();
+    console::start(CodePage::cp852);
+    Response response{false, {}, at};
+    bool waited = false;
+    try {
+        handleAction(response.after, ShortString(verb), ShortString(noun));
+    } catch (const vcon::KeysExhausted&) {
+        waited = true;  // every answer ends with a key wait
+    }
+    response.screen = vcon::screenText();
+    const bool refused = response.screen.find(vcon::utf8(noSuchThing)) != std::string::npos ||
+                         response.screen.find(vcon::utf8(rebukeStart)) != std::string::npos;
+    const GameState& after = response.after;
+    const bool changed = after.world != at.world || after.carried != at.carried || after.label != at.label ||
+                         after.position != at.position;
+    response.answered = (waited && !refused) || changed;
+    return response;
 }
+
+// Whether the noun gets an answer of its own here in this state: some verb
+// with it is answered otherwise than the same verb alone. Where every verb
+// alone is answered (a teacher who kills whatever the player does), the
+// place answers everything it names.
+class Answers {
+public:
+    explicit Answers(const GameState& at) : at_(at) {}
+
+    bool of(std::string_view noun)
+    {
+        if (alone_.empty())
+            for (std::string_view verb : verbsThatTakeANoun) alone_.push_back(respond(at_, verb, ""));
+        bool everyVerbAnswered = true;
+        for (std::size_t i = 0; i < verbsThatTakeANoun.size(); ++i) {
+            everyVerbAnswered = everyVerbAnswered && alone_[i].answered;
+            const Response withNoun = respond(at_, verbsThatTakeANoun[i], noun);
+            if (withNoun.answered && !withNoun.sameAs(alone_[i])) return true;
+        }
+        return everyVerbAnswered;
+    }
+
+private:
+    GameState at_;
+    std::vector<Response> alone_;  // each verb alone, worked out once
+};
 
 bool ruleDoor(std::string_view label, char letter)
 {
@@ -310,34 +350,35 @@ TEST_F(PlaceWords, EveryThingADescriptionNamesIsAnsweredThereAndEveryWayItNamesI
         for (const std::string& way : reading.closedWays) ADD_FAILURE() << place.label << " names a way " << way;
         for (const std::string& noun : reading.nouns) {
             const bool any = std::any_of(states.begin(), states.end(),
-                                         [&](const GameState& s) { return answered(s, canonicalOf(noun)); });
+                                         [&](const GameState& s) { return Answers(s).of(canonicalOf(noun)); });
             EXPECT_TRUE(any) << place.label << ": the description names " << noun << ", which nothing answers there";
         }
     }
 }
 
-TEST_F(PlaceWords, EveryThingAnEventNamesIsAnsweredInTheStateThatShowsIt)
+// An event's text is read once, however many states show it; a thing it
+// names must be answered in one of them, before the event or after it (the
+// biology lesson changes what it tells of).
+TEST_F(PlaceWords, EveryThingAnEventNamesIsAnsweredInAStateThatShowsIt)
 {
     for (const Place& place : allPlaces()) {
         const Description description = describe(place);
-        std::vector<std::string> reported;
+        std::map<std::string, std::vector<std::pair<GameState, GameState>>> shown;  // text: before, after
         for (const GameState& before : statesAt(place, description.exits)) {
             GameState after = before;
             const std::string text = eventText(after);
-            if (text.find_first_not_of(' ') == std::string::npos) continue;
+            if (text.find_first_not_of(' ') != std::string::npos) shown[text].emplace_back(before, after);
+        }
+        for (const auto& [text, states] : shown) {
             const Reading reading = read(place.label, description.exits, text);
             for (const std::string& way : reading.closedWays)
-                if (std::find(reported.begin(), reported.end(), way) == reported.end()) {
-                    reported.push_back(way);
-                    ADD_FAILURE() << place.label << ": an event names a way " << way;
-                }
+                ADD_FAILURE() << place.label << ": an event names a way " << way;
             for (const std::string& noun : reading.nouns) {
-                // An event may change what it tells of, the biology lesson does.
-                if (answered(before, canonicalOf(noun)) || answered(after, canonicalOf(noun))) continue;
-                const std::string fault = noun + " in " + vcon::utf8(text.substr(0, 60));
-                if (std::find(reported.begin(), reported.end(), fault) != reported.end()) continue;
-                reported.push_back(fault);
-                ADD_FAILURE() << place.label << ": an event names " << noun << ", which nothing answers then";
+                const bool any = std::any_of(states.begin(), states.end(), [&](const auto& beforeAndAfter) {
+                    return Answers(beforeAndAfter.first).of(canonicalOf(noun)) ||
+                           Answers(beforeAndAfter.second).of(canonicalOf(noun));
+                });
+                EXPECT_TRUE(any) << place.label << ": an event names " << noun << ", which nothing answers then";
             }
         }
     }
