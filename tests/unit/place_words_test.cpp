@@ -3,9 +3,9 @@
 // new game and in every state one step of the story away from it:
 // - a thing the parser knows by name (a noun of the noun table, also in an
 //   inflected form that differs from a table word only in its ending) is one
-//   the game answers there: some verb with that noun gets an answer that is
-//   neither the "you have no such thing" refusal nor the rebuke, or changes
-//   the state;
+//   the game answers there: some verb with that noun gets an answer, other
+//   than the "you have no such thing" refusal or the rebuke, that the verb
+//   alone does not get, or changes the state;
 // - a direction a text names (north, south, east, west, up, down; a hole or
 //   a hatch in the floor is a way down) is an exit of the place or a door its
 //   rules open, unless the same sentence says the way is shut.
@@ -60,7 +60,8 @@ const std::vector<std::pair<std::string_view, char>> ruleDoors = {
 const std::string_view noSuchThing = "Kams dal oči? Nic takového nemáš!"_cp;
 const std::string_view rebukeStart = "Hele, nedělej frajera"_cp;
 
-// The verbs whose answer does not depend on the noun tell nothing here.
+// Every verb but those whose answer never depends on the noun (the
+// inventory, the knock on the head, putting things down).
 constexpr std::array<std::string_view, 13> verbsThatTakeANoun = {
     "prozkoumej", "pouzij", "seber", "zaplat", "odemkni", "kup", "vylom",
     "pij",        "cekej",  "predbihej", "jez", "presekni", "ano"};
