@@ -34,6 +34,33 @@ consteval std::array<char, 256> makeFoldMap()
 
 constexpr std::array<char, 256> foldMap = makeFoldMap();
 
+// DEPARTS: English puts the thing acted on before the words around it
+// ("give fanta to teacher", "cut rope with axe", "pick up the key"), so the
+// English edition takes the first word after the verb that its noun table
+// knows, and the last word only when it knows none. A verb of going with a
+// direction after it ("go north", "climb down") is that direction.
+void chooseEnglishWords(std::string_view rest, ShortString& firstWord, ShortString& lastWord)
+{
+    bool going = false;
+    for (std::string_view verb : englishGoVerbs) going = going || firstWord == verb;
+    bool nounFound = false;
+    for (std::size_t at = 0; at < rest.size();) {
+        std::size_t end = rest.find(' ', at);
+        if (end == std::string_view::npos) end = rest.size();
+        const std::string_view word = rest.substr(at, end - at);
+        if (going && englishDirection(word)) {
+            firstWord.assign(word);
+            lastWord.clear();
+            return;
+        }
+        if (!nounFound && knownNoun(word)) {
+            lastWord.assign(word);
+            nounFound = true;
+        }
+        at = end + 1;
+    }
+}
+
 }  // namespace
 
 // Shows the prompt two rows below the text, reads the command and leaves it
@@ -79,6 +106,7 @@ void splitCommand(const ShortString& line, ShortString& firstWord, ShortString& 
     firstWord.assign(text.substr(0, firstSpace));
     const std::size_t lastSpace = text.rfind(' ');  // at firstSpace or later
     lastWord.assign(text.substr(lastSpace + 1));
+    if constexpr (englishEdition) chooseEnglishWords(text.substr(firstSpace + 1), firstWord, lastWord);
 }
 
 }  // namespace qxb
