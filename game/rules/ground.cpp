@@ -305,7 +305,7 @@ void headOfficeRules(GameState& state, Command& command)
         answerAndDie(state, {tr<"  Hodil jsi odjištěný granát po blížící se Bestii. Ta po něm chňapla\n"
                                 "  a spořádala ho jako jednohubku. Ty jsi byl teprve druhý chod.",
                                 "  You throw the live grenade at the approaching Beast. She snaps it up and\n"
-                                "  swallows it like a canapé. You were only the second course.">});
+                                "  swallows it like a cocktail sausage. You were only the second course.">});
         return;
     }
     // R4
