@@ -37,13 +37,15 @@ constexpr std::array<char, 256> foldMap = makeFoldMap();
 // DEPARTS: English puts the thing acted on before the words around it
 // ("give fanta to teacher", "cut rope with axe", "pick up the key"), so the
 // English edition takes the first word after the verb that its noun table
-// knows, and the last word only when it knows none. A verb of going with a
-// direction after it ("go north", "climb down") is that direction.
+// knows as a thing, then one it knows as no thing ("the queue", "se"), and
+// the last word only when it knows none. A verb of going with a direction
+// after it ("go north", "climb down") is that direction.
 void chooseEnglishWords(std::string_view rest, ShortString& firstWord, ShortString& lastWord)
 {
     bool going = false;
     for (std::string_view verb : englishGoVerbs) going = going || firstWord == verb;
     bool nounFound = false;
+    bool noThingFound = false;
     for (std::size_t at = 0; at < rest.size();) {
         std::size_t end = rest.find(' ', at);
         if (end == std::string_view::npos) end = rest.size();
@@ -54,8 +56,12 @@ void chooseEnglishWords(std::string_view rest, ShortString& firstWord, ShortStri
             return;
         }
         if (!nounFound && knownNoun(word)) {
-            lastWord.assign(word);
-            nounFound = true;
+            ShortString canonical(word);
+            normaliseNoun(canonical);
+            const bool noThing = canonical == "no";
+            if (!noThing || !noThingFound) lastWord.assign(word);
+            nounFound = !noThing;
+            noThingFound = noThingFound || noThing;
         }
         at = end + 1;
     }

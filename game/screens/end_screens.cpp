@@ -179,7 +179,7 @@ void deathScreen(GameState& state)
     writeNumber(state.score);
     console::write(" points of 255 possible");
     console::setTextColour(lightCyan);
-    console::writeAt(15, 16, tr<"What do you want (čtó ty chóčeš): ", "What do you want (shto ty khochesh): ">);
+    console::writeAt(15, 16, tr<"What do you want (čtó ty chóčeš): ", "What do you want (chto khochesh, tovarishch): ">);
     console::writeAt(30, quitRow, "'Q' - quit to DOS");
     console::writeAt(30, restartRow, "'R' - restart game");
     console::writeAt(30, loadRow, "'L' - load save game");

@@ -204,11 +204,14 @@ TEST(Punctuation, NoTextOfTheGameAndNoDataFileDoublesAMark)
 const std::vector<std::string_view> dataNames = {"story", "lokace10", "lokace0", "lokace1", "lokace2", "lokace3"};
 
 // The words of a text, folded as the command line folds them (base letters,
-// small letters); `page` tells what the bytes are.
+// small letters), an apostrophe kept inside ("don't"); `page` tells what the
+// bytes are.
 void addWords(std::string_view text, qxb::CodePage page, std::set<std::string>& words)
 {
     std::string word;
     auto flush = [&] {
+        while (word.starts_with('\'')) word.erase(0, 1);
+        while (word.ends_with('\'')) word.pop_back();
         if (word.size() > 1) words.insert(word);
         word.clear();
     };
@@ -219,7 +222,7 @@ void addWords(std::string_view text, qxb::CodePage page, std::set<std::string>& 
                                 {0x90, 'e'}})
             if (c == from) c = static_cast<unsigned char>(to);
         if (c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c - 'A' + 'a');
-        if ((c >= 'a' && c <= 'z') || c >= 0x80)
+        if ((c >= 'a' && c <= 'z') || c >= 0x80 || c == '\'')
             word += static_cast<char>(c);
         else
             flush();
@@ -260,12 +263,14 @@ void addDataWords(const std::string& path, bool story, std::set<std::string>& wo
 const std::set<std::string> sharedWords = {
     // names, and the English and German the Czech edition already speaks
     "ornavex", "corporation", "tarvosk", "pelvard", "droskel", "operation", "olga", "bradlavska", "fanta",
-    "walkman", "union", "ospap", "francium", "fr", "frooh", "h2o", "h2", "2frooh", "handgranate", "grenade",
+    "walkman", "union", "ospap", "francium", "fr", "handgranate", "grenade",
     "the", "best", "of", "bestie", "sorry", "wolle", "error", "help", "inventory", "zombie", "rock", "hit",
-    "ok", "dos", "fr", "ii",
+    "ok", "dos", "ii",
     // Czech words that are English words too
-    "a", "to", "no", "on", "do", "pro", "just", "top", "hole", "ten", "list", "most", "pod", "se", "men",
-    "volt", "ohm", "bar", "tip", "start", "sport", "metal", "pop",
+    "at", "body", "by", "co", "do", "no", "on", "ten", "to", "disk", "file", "generator", "hard", "idiot", "let", "look", "me", "menu", "much",
+    "newton", "over", "problem", "proud", "same", "stare", "student", "system", "torpedo", "want", "what", "you",
+    // the help's own command words, and the formula's hydroxide
+    "inv", "froh",
 };
 
 TEST(EnglishEdition, NoCzechLetterAndNoCzechWordIsLeftInItsTextsOrDataFiles)

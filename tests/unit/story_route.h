@@ -25,10 +25,12 @@ struct Step {
 constexpr int victoryPages = 3;
 constexpr int victoryKeys = victoryPages + 1;  // the pages, then the congratulation
 
-// Reads the route: "command|keys|points|flags|note" per line, # comments.
-inline std::vector<Step> loadRoute()
+// Reads a route of tests/fixtures: "command|keys|points|flags|note" per
+// line, # comments. story_route.txt is the Czech one, story_route_en.txt
+// the English edition's.
+inline std::vector<Step> loadRoute(const std::string& name = "story_route.txt")
 {
-    std::ifstream in(QXB_FIXTURE_DIR "/story_route.txt");
+    std::ifstream in(QXB_FIXTURE_DIR "/" + name);
     if (!in) std::abort();
     std::vector<Step> steps;
     std::string line;
