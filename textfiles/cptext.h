@@ -92,37 +92,48 @@ struct Converted {
     std::size_t length = 0;
 };
 
-template <Utf8Literal Text, bool Universal>
-constexpr auto convert()
+// What a conversion makes of the text: the code page, whether the Czech
+// letters become base letters (the universal edition), and whether letters
+// beyond ASCII stop the build (a text of every edition in the English one).
+struct Target {
+    CodePage page;
+    bool transliterated;
+    bool asciiLettersOnly;
+};
+
+template <Utf8Literal Text, Target To>
+constexpr auto convertTo()
 {
     Converted<Text.size> out{};
     for (std::size_t at = 0; at < Text.size;) {
         const Decoded d = decodeUtf8(Text.chars, at, Text.size);
-        const int byte = unicodeToByte(CodePage::cp852, d.ch);
-        if (byte < 0) characterOutsideCodePage852();
+        const int byte = unicodeToByte(To.page, d.ch);
+        if (byte < 0) {
+            if (To.page == CodePage::cp852) characterOutsideCodePage852();
+            characterOutsideCodePage437();
+        }
+        if (To.asciiLettersOnly && d.ch >= 0xC0 && d.ch < 0x250) czechLetterInATextOfEveryEdition_writeItAsTr();
         auto c = static_cast<unsigned char>(byte);
-        if constexpr (Universal) c = transliterate(c);
+        if constexpr (To.transliterated) c = transliterate(c);
         out.bytes[out.length++] = static_cast<char>(c);
         at += d.length;
     }
     return out;
 }
 
-// The English edition's bytes: code page 437. `sameInEveryEdition` refuses
-// letters outside ASCII (a Czech text written as "..."_cp).
+// The Czech edition's bytes, or the universal edition's.
+template <Utf8Literal Text, bool Universal>
+constexpr auto convert()
+{
+    return convertTo<Text, Target{CodePage::cp852, Universal, false}>();
+}
+
+// The English edition's bytes: code page 437. `SameInEveryEdition` refuses
+// letters beyond ASCII (a Czech text written as "..."_cp).
 template <Utf8Literal Text, bool SameInEveryEdition>
 constexpr auto convertEnglish()
 {
-    Converted<Text.size> out{};
-    for (std::size_t at = 0; at < Text.size;) {
-        const Decoded d = decodeUtf8(Text.chars, at, Text.size);
-        const int byte = unicodeToByte(CodePage::cp437, d.ch);
-        if (byte < 0) characterOutsideCodePage437();
-        if (SameInEveryEdition && d.ch >= 0xC0 && d.ch < 0x250) czechLetterInATextOfEveryEdition_writeItAsTr();
-        out.bytes[out.length++] = static_cast<char>(byte);
-        at += d.length;
-    }
-    return out;
+    return convertTo<Text, Target{CodePage::cp437, false, SameInEveryEdition}>();
 }
 
 // The converted text of one edition, kept in static storage.

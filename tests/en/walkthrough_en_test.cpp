@@ -28,20 +28,7 @@ GameState play(bool withOptional)
     EXPECT_EQ(::chdir(QXB_DIST_DIR "/en"), 0) << "the built data files are in " QXB_DIST_DIR "/en";
     vcon::reset();
     console::start(CodePage::cp437);
-    for (const Step& step : englishRoute) {
-        if (step.optional && !withOptional) continue;
-        vcon::typeLine(step.command);
-        for (int i = 0; i < step.keys; ++i) vcon::typeKeys(" ");
-    }
-    GameState state;
-    try {
-        playGame(state);
-    } catch (const vcon::KeysExhausted&) {
-        ADD_FAILURE() << "the game wanted more keys at " << state.label.view() << " with " << int{state.score}
-                      << " points:\n"
-                      << vcon::screenText();
-    }
-    return state;
+    return playRoute(englishRoute, withOptional);
 }
 
 TEST(EnglishWalkthrough, TheWholeStoryWinsAllItsPointsAndTheShortRouteTheRest)

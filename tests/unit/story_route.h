@@ -5,11 +5,17 @@
 // monkey test.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "console/virtual/virtual_console.h"
+#include "game/core/game_state.h"
+#include "game/shell/shell.h"
 
 namespace qxb::story {
 
@@ -60,5 +66,25 @@ inline int optionalPointsOf(const std::vector<Step>& steps)
     return points;
 }
 inline const int optionalPoints = optionalPointsOf(route);
+
+// Types the steps (the optional ones too, or not) and plays them from a new
+// game on the started console; gives the final state.
+inline GameState playRoute(const std::vector<Step>& steps, bool withOptional)
+{
+    for (const Step& step : steps) {
+        if (step.optional && !withOptional) continue;
+        vcon::typeLine(step.command);
+        for (int i = 0; i < step.keys; ++i) vcon::typeKeys(" ");
+    }
+    GameState state;
+    try {
+        playGame(state);
+    } catch (const vcon::KeysExhausted&) {
+        ADD_FAILURE() << "the game wanted more keys at " << state.label.view() << " with " << int{state.score}
+                      << " points:\n"
+                      << vcon::screenText();
+    }
+    return state;
+}
 
 }  // namespace qxb::story
