@@ -295,7 +295,7 @@ void locationEvents(GameState& state)
                            "  The chemistry teacher looks at you, rears up and stamps you into the floor.">});
         else if (world[17] == 2)
             writeLines({tr<"  Na podlaze leží mrtvé zvíře. Pro jednou to není Bestie, ale chemikář.",
-                           "  A dead animal lies on the floor. Not the Beast for once: the chemistry man.">});
+                           "  On the floor lies a dead animal: for once not the Beast, but the chemist.">});
     }
 }
 

@@ -488,7 +488,7 @@ void schoolOfficeRules(GameState& state, Command& command)
         verb = neutralWord;
         answer({tr<"  Na papíře stojí: PŘED VSTUPEM DO KABINETU LASKAVĚ ZAKLEPEJTE! Pozůstatek\n"
                    "  teroristické akce za slušné chování, po které tu zbylo pár mrtvol.",
-                   "  The paper says: KINDLY KNOCK BEFORE ENTERING THE STAFF ROOM! A relic of a\n"
+                   "  The paper says: KINDLY KNOCK BEFORE ENTERING ANY OFFICE! A relic of a\n"
                    "  terrorist campaign for good manners, which left a few corpses behind.">});
         state.world[12] = 2;
         if (firstLook) awardPoints(2, state.score);

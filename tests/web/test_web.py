@@ -23,6 +23,7 @@ from cdp import Browser, Failure  # noqa: E402
 HERE = os.path.dirname(os.path.abspath(__file__))
 TOP = os.path.dirname(os.path.dirname(HERE))
 CREDIT = "Zbastlila Ornavex Corporation roku 1996"
+ENGLISH_CREDIT = "Botched up by Ornavex Corporation, 1996"
 SAVED = "Proces byl úspěšně ukončen"
 VICTORY = "Your score is  255 points of 255 possible"
 SAVE_BYTES = 547
@@ -162,10 +163,10 @@ class Session:
 # --- the tests ------------------------------------------------------------------------
 
 def test_editions_show_the_title(s):
-    for edition in ("cs", "us"):
+    for edition in ("cs", "us", "en"):
         s.b.navigate(f"{s.url}?go&edition={edition}")
         s.b.wait_text("O P E R A T I O N   T A R V O S K  II")
-        s.b.wait_text(CREDIT)
+        s.b.wait_text(ENGLISH_CREDIT if edition == "en" else CREDIT)
         check(s.b.evaluate("qxb.edition()") == edition, f"the page runs {s.b.evaluate('qxb.edition()')}")
         s.past_title(quick=False)
         check("Operation Tarvosk II - Pelvard Droskel" in s.header(), f"no header: {s.header()}")
