@@ -48,7 +48,7 @@ constexpr HelpLine keysPage[] = {
 constexpr HelpLine commandsPage[] = {
     {10, 8, tr<"Tato hra používá jako příkazy česká i anglická slova bez ohledu",
                "The game takes English words (and Czech ones) as commands,">},
-    {12, 9, tr<"na interpunkci", "regardless of punctuation">},
+    {12, 9, tr<"na interpunkci", "regardless of case and accents">},
     {10, 10, tr<"Při komunikaci se používá forma příkazu druhé osobě jed. čísla",
                 "Talk to it in commands, as you would order a dog about">},
     {10, 11, tr<"Z příkazu je platné jen první a poslední slovo",
