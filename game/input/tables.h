@@ -185,7 +185,7 @@ inline constexpr Synonym englishNounSynonyms[] = {
     // the drink
     {"bottle", "fanta"}, {"lemonade", "fanta"}, {"soda", "fanta"}, {"drink", "fanta"}, {"pop", "fanta"},
     // liking, and the timetable ("rad" is both)
-    {"love", "rad"}, {"enjoy", "rad"}, {"adore", "rad"}, {"yes", "rad"}, {"timetable", "rad"},
+    {"love", "rad"}, {"enjoy", "rad"}, {"adore", "rad"}, {"yes", "rad"}, {"do", "rad"}, {"timetable", "rad"},
     {"schedule", "rad"},
     // lock, gate, door
     {"padlock", "zamek"}, {"gate", "zamek"}, {"door", "zamek"}, {"doors", "zamek"},
@@ -219,7 +219,7 @@ inline constexpr Synonym englishNounSynonyms[] = {
     {"metal", "francium"},
     // reluctantly, disliking
     {"hate", "nerad"}, {"loathe", "nerad"}, {"don't", "nerad"}, {"dont", "nerad"}, {"not", "nerad"},
-    {"no", "nerad"},
+    {"no", "nerad"}, {"never", "nerad"},
     // no object: the queue
     {"line", "no"}, {"queue", "no"},
 };
@@ -236,5 +236,25 @@ inline constexpr Synonym englishDirections[] = {
 
 // The verbs that take a direction after them: "go north", "climb down".
 inline constexpr std::string_view englishGoVerbs[] = {"go", "walk", "run", "move", "head", "climb", "step", "exit"};
+
+// "Cut" before one of these is jumping the queue ("cut in line"), not cutting.
+inline constexpr std::string_view englishQueueWords[] = {"in", "queue", "line"};
+
+// The words that make an answer a no wherever they stand: "I do not", "I
+// don't like it".
+inline constexpr std::string_view englishNegations[] = {"not", "don't", "dont", "never", "hate"};
+
+// The English edition's commands of the game itself, as the function keys
+// give them: typed alone on the line.
+enum class GameCommand { none, help, save, load, restart, quit };
+struct GameCommandWord {
+    std::string_view word;
+    GameCommand command;
+};
+inline constexpr GameCommandWord englishGameCommands[] = {
+    {"help", GameCommand::help},       {"save", GameCommand::save},   {"load", GameCommand::load},
+    {"restore", GameCommand::load},    {"restart", GameCommand::restart}, {"quit", GameCommand::quit},
+    {"q", GameCommand::quit},
+};
 
 }  // namespace qxb

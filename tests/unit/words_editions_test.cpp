@@ -59,6 +59,7 @@ constexpr Case cases[] = {
     {"examine the timetable", {op, subject}, {"prozkoumej", "rad"}},
     {"throw the francium into the pool", {"pouzij", subject}, {"pouzij", "francium"}},
     {"jump the queue", {"predbihej", subject}, {"predbihej", "no"}},
+    {"cut in line", {"presekni", subject}, {"predbihej", "no"}},
     {"take the teacher", {"seber", subject}, {"seber", subject}},
     {"pick up", {op, subject}, {"seber", subject}},
     // the Czech commands stay in the English edition
@@ -70,6 +71,8 @@ constexpr Case cases[] = {
     {"no", {"ne", ""}, {"ne", ""}},
     {"I like learning", {op, subject}, {"inventar", "rad"}},
     {"I don't like it", {op, subject}, {"inventar", "nerad"}},
+    {"I do", {op, subject}, {"inventar", "rad"}},
+    {"I do not like learning", {op, subject}, {"inventar", "nerad"}},
     {"say no", {op, subject}, {op, "nerad"}},
     {"ucim se rad", {op, "rad"}, {op, "rad"}},
 };
