@@ -150,6 +150,11 @@ void splitCommand(const ShortString& line, ShortString& firstWord, ShortString& 
     firstWord.clear();
     lastWord.clear();
     if (text.empty()) return;
+    // DEPARTS: a player of English text adventures looks around with "l";
+    // the English edition takes it for no command, so the place is drawn
+    // again, where examining nothing would say he carries no such thing.
+    if constexpr (englishEdition)
+        if (among(englishLookAround, text)) return;
     const std::size_t firstSpace = text.find(' ', 1);
     if (firstSpace == std::string_view::npos) {
         firstWord.assign(text);

@@ -244,6 +244,9 @@ inline constexpr std::string_view englishQueueWords[] = {"in", "queue", "line"};
 // don't like it".
 inline constexpr std::string_view englishNegations[] = {"not", "don't", "dont", "never", "hate"};
 
+// The lines that look at the place itself, which every turn shows anyway.
+inline constexpr std::string_view englishLookAround[] = {"l", "look", "look around", "l around", "look about"};
+
 // The English edition's commands of the game itself, as the function keys
 // give them: typed alone on the line.
 enum class GameCommand { none, help, save, load, restart, quit };

@@ -46,7 +46,10 @@ constexpr Case cases[] = {
     {"go home", {op, subject}, {op, subject}},
     // the English shorthand
     {"x", {op, ""}, {"prozkoumej", ""}},
-    {"l", {op, ""}, {"prozkoumej", ""}},
+    {"l", {op, ""}, {"", ""}},
+    {"look around", {"prozkoumej", subject}, {"", ""}},
+    {"look", {"prozkoumej", ""}, {"", ""}},
+    {"l food", {op, "jidlo"}, {"prozkoumej", "jidlo"}},
     {"i", {op, ""}, {"inventar", ""}},
     {"inventory", {"inventar", ""}, {"inventar", ""}},
     // the thing acted on: Czech takes the last word, English the first it knows
