@@ -254,11 +254,11 @@ void locationEvents(GameState& state)
         if (world[13] == 2)
             writeLines({tr<"  Na podlaze leží rozplácnuté tělo informatikářky. V pravé ruce pořád\n"
                            "  svírá ruční granát.",
-                           "  The splattered body of the IT teacher lies on the floor. Her right\n"
+                           "  The splattered body of the computer teacher lies on the floor. Her right\n"
                            "  hand still clutches a hand grenade.">});
         else if (world[13] == 3)
             writeLines({tr<"  Na podlaze zbyly už jen rozmazané ostatky informatikářky.",
-                           "  Only the smeared remains of the IT teacher are left on the floor.">});
+                           "  Only the smeared remains of the computer teacher are left on the floor.">});
     } else if (label == "Chodba1_1") {
         if (world[13] == 1)
             writeLines({tr<"  Ze sklepa, ze dna šachty, se ozval zuřivý řev a o zábradlí cinkla kotvička\n"
@@ -267,7 +267,7 @@ void locationEvents(GameState& state)
                            "  Měl bys rychle něco vymyslet.",
                            "  A furious roar rises from the cellar, from the bottom of the shaft, and a\n"
                            "  grappling hook on a rope clinks against the railing. Up it climbs the\n"
-                           "  IT teacher, waving a grenade at you, and not as a birthday present.\n"
+                           "  computer teacher, waving a grenade at you, and not as a birthday present.\n"
                            "  You had better think of something fast.">});
     } else if (label == "Chodba1_2") {
         if (world[14] == 1 && world[18] <= 1)

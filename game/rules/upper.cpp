@@ -27,7 +27,7 @@ void storeroomRules(GameState& state, Command& command)
         state.carried[8] = 1;
         state.world[13] = 3;
         answer({tr<"  Vyrval jsi granát z ruky rozplácnuté informatikářky.",
-                   "  You wrench the grenade from the splattered IT teacher's hand.">});
+                   "  You wrench the grenade from the splattered computer teacher's hand.">});
         awardPoints(5, state.score);
         return;
     }
@@ -48,7 +48,7 @@ void railingCorridorRules(GameState& state, Command& command)
                    "  než jí došlo, že už nemá po čem, a zřítila se dolů. Uslyšel jsi krásný\n"
                    "  zvuk rozplácnutého těla. Naštěstí šplhala po svém soukromém laně, takže\n"
                    "  škola neutrpěla žádnou škodu.",
-                   "  You smile sweetly at the IT teacher and cut through her rope. She\n"
+                   "  You smile sweetly at the computer teacher and cut through her rope. She\n"
                    "  climbs on for a moment before she realises there's nothing to climb on, and\n"
                    "  crashes down. You hear the lovely sound of a body going splat. Luckily she\n"
                    "  was climbing her own private rope, so the school suffered no loss.">});
@@ -71,7 +71,7 @@ void railingCorridorRules(GameState& state, Command& command)
                                 "  ti ho podala. Zíral jsi za ní, jak odchází, a pak na granát ve svých\n"
                                 "  rukou.\n"
                                 "  To bylo to poslední, co jsi na tomhle světě udělal.",
-                                "  The IT teacher climbs all the way up, pulls the pin out of her\n"
+                                "  The computer teacher climbs all the way up, pulls the pin out of her\n"
                                 "  grenade and hands it to you with a smile. You stare after her as she walks\n"
                                 "  off, and then at the grenade in your hands.\n"
                                 "  That was the last thing you ever did in this world.">});
