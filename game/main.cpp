@@ -17,10 +17,20 @@
 
 namespace {
 
+// What the game is, in the edition's language.
+#ifdef QXB_ENGLISH
+#define QXB_ABOUT                                                                   \
+    "Operation Tarvosk II - Pelvard Droskel: a Czech text adventure, in English,\n" \
+    "for the 80x25 text console. Start it in its own folder, beside its data files.\n"
+#else
+#define QXB_ABOUT                                                                 \
+    "Operation Tarvosk II - Pelvard Droskel: a Czech text adventure for the\n"    \
+    "80x25 text console. Start it in its own folder, beside its data files.\n"
+#endif
+
 constexpr std::string_view usage =
     "Usage: qxb [--plain [--sound]] [--record FILE]\n"
-    "Operation Tarvosk II - Pelvard Droskel: a Czech text adventure for the\n"
-    "80x25 text console. Start it in its own folder, beside its data files.\n"
+    QXB_ABOUT
     "\n"
     "  --plain        play in plain text: what the screen shows comes as lines on\n"
     "                 standard output wherever the game waits; commands and keys\n"
@@ -57,7 +67,9 @@ int main(int argc, char** argv)
             return 0;
         }
         if (arg == "--version"sv) {
-            std::printf("qxb %s (%s edition)\n", QXB_VERSION, qxb::universalEdition ? "universal" : "Czech");
+            std::printf("qxb %s (%s edition)\n", QXB_VERSION, qxb::englishEdition     ? "English"
+                                                                       : qxb::universalEdition ? "universal"
+                                                                                               : "Czech");
             return 0;
         }
         if (arg == "--plain"sv) {

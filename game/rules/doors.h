@@ -9,7 +9,8 @@
 
 namespace qxb {
 
-inline constexpr std::string_view lockedDoorText = "  Dveře jsou zamčeny a ty nemáš vhodný klíč."_cp;
+inline constexpr std::string_view lockedDoorText = tr<"  Dveře jsou zamčeny a ty nemáš vhodný klíč.",
+                                                      "  The door is locked and you haven't got the right key.">;
 
 // The rows of one locked door to the west, `key` being the carried item
 // that opens it. Its rows in the rule tables: the first, "z" with the key,

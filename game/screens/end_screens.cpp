@@ -168,13 +168,13 @@ void deathScreen(GameState& state)
 
     console::setTextColour(yellow);
     console::writeAt(29, 7, "*   YOU  HAVE  DIED   *");
-    console::writeAt(31, 9, "-   Chcípl  jsi   -"_cp);
+    console::writeAt(31, 9, tr<"-   Chcípl  jsi   -", "-   Snuffed  it   -">);
     console::setTextColour(magenta);
     console::writeAt(22, 12, "Your score is ");
     writeNumber(state.score);
     console::write(" points of 255 possible");
     console::setTextColour(lightCyan);
-    console::writeAt(15, 16, "What do you want (čtó ty chóčeš): "_cp);
+    console::writeAt(15, 16, tr<"What do you want (čtó ty chóčeš): ", "What do you want (chto khochesh, tovarishch): ">);
     console::writeAt(30, quitRow, "'Q' - quit to DOS");
     console::writeAt(30, restartRow, "'R' - restart game");
     console::writeAt(30, loadRow, "'L' - load save game");

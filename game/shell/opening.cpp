@@ -22,7 +22,8 @@ namespace colour = console::colour;
 
 inline constexpr std::string_view titleLine = "* * *  O P E R A T I O N   T A R V O S K  II  * * *"_cp;
 inline constexpr std::string_view subtitle = "---  Pelvard     Droskel  ---"_cp;
-inline constexpr std::string_view creditLine = "Zbastlila Ornavex Corporation roku 1996"_cp;
+inline constexpr std::string_view creditLine = tr<"Zbastlila Ornavex Corporation roku 1996",
+                                                  "Botched up by Ornavex Corporation, 1996">;
 static_assert(creditLine.size() == 39, "the credit line fills 39 columns");
 
 // Character i (from 1) of the title lands in column titleColumn + i - 1.
@@ -143,9 +144,9 @@ inline constexpr int boxFirstRow = 5;
 inline constexpr std::size_t boxWidth = 42;
 inline constexpr std::array<std::string_view, 5> boxRows = {
     ""_cp,
-    "  ...volají studenti Gymnázia Bradlavská"_cp,
-    "     poté, co znovu obživl postrach"_cp,
-    "     tohoto ústavu: OLGA KRYSÁKOVÁ & SPOL"_cp,
+    tr<"  ...volají studenti Gymnázia Bradlavská", "  ...cry the students of Bradlavska">,
+    tr<"     poté, co znovu obživl postrach", "     Grammar School, for their terror is">,
+    tr<"     tohoto ústavu: OLGA KRYSÁKOVÁ & SPOL", "     back: OLGA RATTENBURY & CO">,
     ""_cp,
 };
 

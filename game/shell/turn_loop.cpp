@@ -118,7 +118,8 @@ void checkDataFiles(std::string_view programName)
 
     console::clearScreen();
     console::lineEnd();
-    console::write("  V této kopii Operation Tarvosk II chybí file '"_cp);
+    console::write(tr<"  V této kopii Operation Tarvosk II chybí file '",
+                      "  This copy of Operation Tarvosk II is missing the file '">);
     console::write(stoppedAt);
     console::write("'");
     console::lineEnd();

@@ -187,8 +187,9 @@ TEST(LocationEvents, TheLessonsLastLinesAreTheBatterysEnd)
     console::gotoXY(1, 5);
     EXPECT_THROW(locationEvents(state), vcon::KeysExhausted);  // stops at its key wait
     expectAnswerLayout(rowsFrom(5), 10);
-    EXPECT_EQ(vcon::rowText(13), vcon::utf8(walkmanLeakText[0]));
-    EXPECT_EQ(vcon::rowText(14), vcon::utf8(walkmanLeakText[1]));
+    const std::size_t lineBreak = walkmanLeakText.find('\n');
+    EXPECT_EQ(vcon::rowText(13), vcon::utf8(walkmanLeakText.substr(0, lineBreak)));
+    EXPECT_EQ(vcon::rowText(14), vcon::utf8(walkmanLeakText.substr(lineBreak + 1)));
     EXPECT_EQ(state.score, 0);  // points only after the key
 }
 

@@ -249,7 +249,8 @@ TEST(Walkman, ThreeMovesDrainTheBatteryAndTheFourthDestroysIt)
         EXPECT_EQ(state.carried[carried::walkman], 1);
     }
     EXPECT_EQ(state.label, "Union_plac");
-    EXPECT_EQ(playWithKeys(state, "z", "", 1), utf8Lines({walkmanLeakText[0], walkmanLeakText[1]}));
+    EXPECT_EQ(playWithKeys(state, "z", "", 1), utf8Lines({walkmanLeakText.substr(0, walkmanLeakText.find('\n')),
+                                                          walkmanLeakText.substr(walkmanLeakText.find('\n') + 1)}));
     expectAnswerLayout(answerRows(), 2);
     EXPECT_EQ(state.world[world::walkmanPlayback], 0);
     EXPECT_EQ(state.carried[carried::walkman], 0);

@@ -32,23 +32,7 @@ protected:
     }
 
     // Types the route and plays it from a new game; gives the final state.
-    GameState play(bool withOptional)
-    {
-        for (const Step& step : route) {
-            if (step.optional && !withOptional) continue;
-            vcon::typeLine(step.command);
-            for (int i = 0; i < step.keys; ++i) vcon::typeKeys(" ");
-        }
-        GameState state;
-        try {
-            playGame(state);
-        } catch (const vcon::KeysExhausted&) {
-            ADD_FAILURE() << "the game wanted more keys at " << state.label.view() << " with " << int{state.score}
-                          << " points:\n"
-                          << vcon::screenText();
-        }
-        return state;
-    }
+    GameState play(bool withOptional) { return playRoute(route, withOptional); }
 };
 
 std::string victoryLine(int score)
