@@ -31,8 +31,8 @@ const settings = {
   },
 };
 
-const factories = { cs: 'createQxbcs', us: 'createQxbus' };
-const languages = { cs: 'cs', us: 'cs' };
+const factories = { cs: 'createQxbcs', us: 'createQxbus', en: 'createQxben' };
+const languages = { cs: 'cs', us: 'cs', en: 'en' };
 let edition = params.get('edition') || settings.get('qxb-edition') || 'cs';
 if (!factories[edition]) edition = 'cs';
 
@@ -200,6 +200,7 @@ async function loadGame() {
   api.report = '';
   $('ended').hidden = true;
   $('text').lang = languages[edition];
+  $('reader-log').lang = languages[edition];
   screen.clear();
   const factory = factories[edition];
   if (!window[factory]) await loadScript(`qxb-${edition}.js`);

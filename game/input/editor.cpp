@@ -135,8 +135,8 @@ void editLine(int startColumn, int row, int maxLength, ShortString& line, GameSt
                 {}};
 
     console::expectInput(console::Input::command,
-                         "[Funkční klávesy napiš jako slovo na vlastní řádek: F1 nápověda, F3 poslední příkaz, "
-                         "F4 inventář, F5 uložit, F7 nahrát, F9 znovu, F10 konec]"_cp);
+                         tr<"[Klávesy F1 až F10 napiš jako slova na vlastní řádek, F1 je nápověda]",
+                            "[Type the keys F1 to F10 as words, each by itself; F1 is help]">);
     Outcome outcome = Outcome::editing;
     while (outcome == Outcome::editing) {
         placeCursor(field, field.cursor);

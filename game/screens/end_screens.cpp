@@ -20,12 +20,7 @@ namespace key = console::key;
 using namespace console::colour;
 
 // The framed page of both end screens.
-constexpr int frameCentreColumn = 40;
-constexpr int frameCentreRow = 13;
-constexpr int frameAcross = 39;
-constexpr int frameDown = 12;
-
-void pageFrame() { expandFrame(frameCentreColumn, frameCentreRow, frameAcross, frameDown); }
+void pageFrame() { expandPageFrame(pageFrameInside); }
 
 // The number in decimal, without leading spaces or zeros.
 void writeNumber(unsigned number)
@@ -78,9 +73,13 @@ char menuChoice()
     for (;;) {
         console::hideCursor();
         drawBar(row);
-        console::expectInput(console::Input::choice, row == quitRow      ? "[Q = konec, R = znovu, L = nahrát; Enter = Q]"_cp
-                                                     : row == restartRow ? "[Q = konec, R = znovu, L = nahrát; Enter = R]"_cp
-                                                                         : "[Q = konec, R = znovu, L = nahrát; Enter = L]"_cp);
+        console::expectInput(console::Input::choice,
+                             row == quitRow      ? tr<"[Q = konec, R = znovu, L = nahrát; Enter = Q]",
+                                                      "[Q = quit, R = restart, L = load; Enter = Q]">
+                             : row == restartRow ? tr<"[Q = konec, R = znovu, L = nahrát; Enter = R]",
+                                                      "[Q = quit, R = restart, L = load; Enter = R]">
+                                                 : tr<"[Q = konec, R = znovu, L = nahrát; Enter = L]",
+                                                      "[Q = quit, R = restart, L = load; Enter = L]">);
         char choice = upperCase(console::readKey());
         if (choice == static_cast<char>(key::extended)) {
             const unsigned char code = console::readKey();
@@ -177,13 +176,13 @@ void deathScreen(GameState& state)
     console::gotoXY(29, 7);
     writeHeading("*   YOU  HAVE  DIED   *");
     console::gotoXY(31, 9);
-    writeHeading("-   Chcípl  jsi   -"_cp);
+    writeHeading(tr<"-   Chcípl  jsi   -", "-   Snuffed  it   -">);
     console::setTextColour(magenta);
     console::writeAt(22, 12, "Your score is ");
     writeNumber(state.score);
     console::write(" points of 255 possible");
     console::setTextColour(lightCyan);
-    console::writeAt(15, 16, "What do you want (čtó ty chóčeš): "_cp);
+    console::writeAt(15, 16, tr<"What do you want (čtó ty chóčeš): ", "What do you want (chto khochesh, tovarishch): ">);
     console::writeAt(30, quitRow, "'Q' - quit to DOS");
     console::writeAt(30, restartRow, "'R' - restart game");
     console::writeAt(30, loadRow, "'L' - load save game");

@@ -140,7 +140,7 @@ e2e_send_keys Enter
 e2e_wait_for "ne]" 10 "the intro's question"
 e2e_send_text n
 e2e_send_keys Enter
-e2e_wait_for "F10 konec]" 10 "the first prompt"
+e2e_wait_for "F1 je nápověda]" 10 "the first prompt"
 e2e_send_keys F1 Enter
 e2e_wait_for "F1 Help" 10 "the help after the terminal's F1"
 e2e_send_keys Enter
