@@ -35,7 +35,7 @@ const languages = { cs: 'cs', us: 'cs' };
 let edition = params.get('edition') || settings.get('qxb-edition') || 'cs';
 if (!factories[edition]) edition = 'cs';
 
-const screen = createScreen($('stage'), $('canvas'), $('text'));
+const screen = createScreen($('stage'), $('canvas'), $('patch'), $('text'));
 const speaker = createSpeaker();
 speaker.setMuted(settings.get('qxb-muted') === '1');
 
@@ -102,6 +102,7 @@ const api = {
   storage: () => storage(),
   // For the tests: the screen as the game holds it, to draw natively.
   shownScreen: () => (gameReady() ? shownScreen() : null),
+  shownPixels: () => screen.pixels(),
 };
 window.qxb = api;
 

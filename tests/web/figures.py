@@ -20,6 +20,7 @@ makes the table):
   six story pages (each key to its frame complete)
 """
 import os
+import re
 import statistics
 import subprocess
 import sys
@@ -50,37 +51,27 @@ def shows(text, negate=False):
 
 
 def chromium_processes(b):
-    """The browser's processes by kind: pid -> --type (the browser itself: '')."""
-    parents = {}
-    for pid in os.listdir("/proc"):
-        if pid.isdigit():
-            try:
-                with open(f"/proc/{pid}/stat") as f:
-                    parents[int(pid)] = int(f.read().rsplit(")", 1)[1].split()[1])
-            except OSError:
-                pass
-    mine = {b.process.pid}
-    grew = True
-    while grew:
-        grew = False
-        for pid, parent in parents.items():
-            if parent in mine and pid not in mine:
-                mine.add(pid)
-                grew = True
+    """The browser's processes by kind: pid -> --type (the browser itself: '');
+    each names the browser's private profile on its command line."""
     found = {}
-    for pid in mine:
+    mark = b.dir.encode()
+    for pid in os.listdir("/proc"):
+        if not pid.isdigit():
+            continue
         try:
             with open(f"/proc/{pid}/cmdline", "rb") as f:
-                args = f.read().split(b"\0")
+                line = f.read()  # chromium rewrites it: its arguments joined by blanks
         except OSError:
             continue
-        found[pid] = next((a[7:].decode() for a in args if a.startswith(b"--type=")), "")
+        if mark in line:
+            kind = re.search(rb"--type=([\w-]+)", line)
+            found[int(pid)] = kind.group(1).decode() if kind else ""
     return found
 
 
 def process_cpu(b):
     """CPU ticks and PSS (kB) summed by process kind (renderer, gpu-process)."""
-    totals = {"renderer": [0, 0], "gpu-process": [0, 0]}
+    totals = {"renderer": [0, 0], "gpu-process": [0, 0], "page_renderer_pss": 0}
     for pid, kind in chromium_processes(b).items():
         if kind not in totals:
             continue
@@ -91,7 +82,10 @@ def process_cpu(b):
             with open(f"/proc/{pid}/smaps_rollup") as f:
                 for line in f:
                     if line.startswith("Pss:"):
-                        totals[kind][1] += int(line.split()[1])
+                        pss = int(line.split()[1])
+                        totals[kind][1] += pss
+                        if kind == "renderer":  # the page's is the largest
+                            totals["page_renderer_pss"] = max(totals["page_renderer_pss"], pss)
         except OSError:
             pass
     return totals
@@ -155,7 +149,7 @@ def main():
             used = (after_cpu[kind][0] - before_cpu[kind][0]) / ticks
             name = "renderer_cpu_percent" if kind == "renderer" else "gpu_cpu_percent"
             print(f"{name}\t{100 * used / wall:.2f}")
-        print(f"renderer_pss_mb\t{after_cpu['renderer'][1] / 1024:.1f}")
+        print(f"renderer_pss_mb\t{after_cpu['renderer'][1] / 1024:.1f}\t{after_cpu['page_renderer_pss'] / 1024:.1f}")
     finally:
         b.close()
         server.terminate()

@@ -475,7 +475,7 @@ def test_title_picture_and_cursor(s):
 # can come between them).
 CANVAS_AND_SCREEN = """(async () => {
     const canvas = document.getElementById('canvas');
-    const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    const pixels = qxb.shownPixels();
     const screen = qxb.shownScreen();
     const digest = new Uint8Array(await crypto.subtle.digest('SHA-256', pixels));
     return { screen, width: canvas.width, height: canvas.height,
