@@ -20,7 +20,7 @@ def main():
             digest.update(name.encode() + b"\0" + hashlib.sha256(f.read()).digest())
     listed = ["./"] + [n for n in names if n != "index.html"]
     text = open(template, encoding="utf-8").read()
-    text = text.replace("@VERSION@", digest.hexdigest()[:16]).replace("@FILES@", json.dumps(listed))
+    text = text.replace("@VERSION@", digest.hexdigest()[:16]).replace("[/* @FILES@ */]", json.dumps(listed))
     with open(out, "w", encoding="utf-8") as f:
         f.write(text)
 

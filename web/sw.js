@@ -7,7 +7,7 @@
 // It takes over at the page's next start (all its tabs closed), or at once
 // when a page still on its start screen asks it to.
 const version = '@VERSION@';
-const files = @FILES@;
+const files = [/* @FILES@ */];
 const cacheName = `qxb-${version}`;
 
 self.addEventListener('install', (event) => {

@@ -1,6 +1,6 @@
 // The browser console's side in JavaScript (linked with --js-library): the
 // calls console/browser/browser.cpp makes into the page. The page passes its
-// own object as Module.qxbHost (web/page.js). The game's folder and its
+// own object as Module.qxbHost (web/page.mjs). The game's folder and its
 // storage are the file system's (filesys/browser_storage.js), which this
 // library pulls in so that it is mounted before main runs.
 mergeInto(LibraryManager.library, {

@@ -274,7 +274,12 @@ def test_malformed_uploads_are_refused(s):
         bad = os.path.join(tmp, "forged.sav")
         with open(bad, "wb") as f:
             f.write(forged)
-        check("forged.sav is saved" in s.upload(bad), "the forged save was not stored")
+        message = s.upload(bad)
+        check("no saved game" in message and "patra" in message,
+              f"the forged save was not refused with the game's reason: {message}")
+        check(not any(x["name"] == "forged.sav" for x in s.b.evaluate("qxb.saves()")), "forged.sav was stored")
+        # One that reaches the storage all the same is refused by F7.
+        s.b.evaluate(f"qxb.storage().write('forged.sav', new Uint8Array({list(forged)}))")
         place = s.description()
         _, answer = s.load("forged")
         check("Tuhle hru nahrát nejde!" in answer, f"the forged save was not refused:\n{answer}")
@@ -330,13 +335,16 @@ def test_two_tabs_keep_each_others_saves(s):
     t = s.new_tab()
     t.open("cs")
     names = []
+
     for round in range(20):
         for tab, other, who in ((s, t, "a"), (t, s, "b")):
             name = f"{who}{round}"
+            tab.b.call("Page.bringToFront")  # a hidden tab's timers are slowed down
             check(SAVED in tab.save(name), f"tab {who} could not save {name}")
             names.append(name + ".sav")
             if 3 <= round < 17:
                 continue
+            other.b.call("Page.bringToFront")
             listing, answer = other.load(name)
             check(SAVED in answer, f"the other tab's F7 did not find {name}:\n{answer}")
             if round < 3:
@@ -469,7 +477,7 @@ def test_title_picture_and_cursor(s):
 # can come between them).
 CANVAS_AND_SCREEN = """(async () => {
     const canvas = document.getElementById('canvas');
-    const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    const pixels = qxb.shownPixels();
     const screen = qxb.shownScreen();
     const digest = new Uint8Array(await crypto.subtle.digest('SHA-256', pixels));
     return { screen, width: canvas.width, height: canvas.height,
@@ -683,16 +691,19 @@ def test_tone_stops_when_the_tab_freezes(s):
 
 
 def test_leaving_a_game_asks_first(s):
+    def reload():
+        s.b.evaluate("window.left = true")
+        s.b.reload()
+        s.b.wait_until("!window.left && window.qxb && qxb.state === 'start'", 30, "the start screen after a reload")
+
     s.b.navigate(s.url)
     s.b.wait_until("window.qxb && qxb.state === 'start'", 30, "the start screen")
-    s.b.reload()
-    s.b.wait_until("window.qxb && qxb.state === 'start'", 30, "the start screen again")
+    reload()
     asked = [e for e in s.b.events if e["method"] == "Page.javascriptDialogOpening"]
     check(not asked, "the start screen asked before it was left")
     s.b.press(" ")
     s.b.wait_text(CREDIT)
-    s.b.reload()
-    s.b.wait_until("window.qxb && qxb.state === 'start'", 30, "the start screen after the reload")
+    reload()
     asked = [e["params"]["type"] for e in s.b.events if e["method"] == "Page.javascriptDialogOpening"]
     check(asked == ["beforeunload"], f"leaving the game asked {asked}")
 

@@ -3,11 +3,11 @@
 // (qxb-cs.js or qxb-us.js), which calls in through Module.qxbHost
 // (console/browser/browser.js). The screen, the speaker and the saves are
 // modules of their own.
-import { createSpeaker } from './audio.js';
-import { keyEventOf, modifierOnly, pageAction, touchKeyOf } from './keys.js';
-import { createReader } from './reader.js';
-import { createSaves } from './saves.js';
-import { createScreen } from './screen.js';
+import { createSpeaker } from './audio.mjs';
+import { keyEventOf, modifierOnly, pageAction, touchKeyOf } from './keys.mjs';
+import { createReader } from './reader.mjs';
+import { createSaves } from './saves.mjs';
+import { createScreen } from './screen.mjs';
 
 const $ = (id) => document.getElementById(id);
 const params = new URLSearchParams(location.search);
@@ -36,7 +36,7 @@ const languages = { cs: 'cs', us: 'cs', en: 'en' };
 let edition = params.get('edition') || settings.get('qxb-edition') || 'cs';
 if (!factories[edition]) edition = 'cs';
 
-const screen = createScreen($('stage'), $('canvas'), $('text'));
+const screen = createScreen($('stage'), $('canvas'), $('patch'), $('text'));
 const speaker = createSpeaker();
 const reader = createReader($('reader-log'), $('text'));
 speaker.setMuted(settings.get('qxb-muted') === '1');
@@ -46,44 +46,6 @@ let game = null;
 let started = false;  // the start screen has been passed
 let touch = false;
 let offlineAsked = false;  // the service worker is registered once
-
-const api = {
-  state: 'loading',  // loading, start, running, ended, failed
-  exitCode: null,
-  report: '',
-  failure: '',
-  storageError: '',
-  edition: () => edition,
-  // The program waits for a key and nothing is given it since.
-  idle: () => api.state === 'ended' || !!(game && game.waiting && !game.woken),
-  screenText: () => screen.text(),
-  cursor: () => screen.cursor(),
-  get frames() { return screen.frames; },
-  get firstFrameAt() { return screen.firstFrameAt; },
-  get tones() { return speaker.tones; },
-  speaker: () => ({ sounding: speaker.sounding(), silenced: speaker.silenced }),
-  saves: () => saves.saves(),
-  storage: () => storage(),
-  // For the tests: the screen as the game holds it, to draw natively.
-  shownScreen: () => (gameReady() ? shownScreen() : null),
-};
-window.qxb = api;
-
-function setStatus(text) {
-  $('status').textContent = text;
-}
-
-function storage() {
-  return game && game.module && game.module.qxbStorage;
-}
-
-function shownScreen() {
-  const m = game.module;
-  const at = m._qxb_shown_screen();
-  const bytes = m.HEAPU8.subarray(at, at + 4005);
-  const hex = Array.from(bytes.subarray(5), (b) => b.toString(16).padStart(2, '0')).join('');
-  return `${bytes[0]} ${bytes[1]} ${bytes[2]} ${bytes[3]} ${bytes[4]}\n${hex}`;
-}
 
 // Calls the game's function `name` with `strings` as C strings, then the
 // numbers. The game is asleep in a key read or a delay whenever the page
@@ -122,6 +84,45 @@ const saves = createSaves({ list: $('saves-list'), message: $('saves-message'), 
     }
   },
 });
+
+const api = {
+  state: 'loading',  // loading, start, running, ended, failed
+  exitCode: null,
+  report: '',
+  failure: '',
+  storageError: '',
+  edition: () => edition,
+  // The program waits for a key and nothing is given it since.
+  idle: () => api.state === 'ended' || !!(game && game.waiting && !game.woken),
+  screenText: () => screen.text(),
+  cursor: () => screen.cursor(),
+  get frames() { return screen.frames; },
+  get firstFrameAt() { return screen.firstFrameAt; },
+  get tones() { return speaker.tones; },
+  speaker: () => ({ sounding: speaker.sounding(), silenced: speaker.silenced }),
+  saves: () => saves.saves(),
+  storage: () => storage(),
+  // For the tests: the screen as the game holds it, to draw natively.
+  shownScreen: () => (gameReady() ? shownScreen() : null),
+  shownPixels: () => screen.pixels(),
+};
+window.qxb = api;
+
+function setStatus(text) {
+  $('status').textContent = text;
+}
+
+function storage() {
+  return game && game.module && game.module.qxbStorage;
+}
+
+function shownScreen() {
+  const m = game.module;
+  const at = m._qxb_shown_screen();
+  const bytes = m.HEAPU8.subarray(at, at + 4005);
+  const hex = Array.from(bytes.subarray(5), (b) => b.toString(16).padStart(2, '0')).join('');
+  return `${bytes[0]} ${bytes[1]} ${bytes[2]} ${bytes[3]} ${bytes[4]}\n${hex}`;
+}
 
 // --- the game's module -------------------------------------------------------
 
@@ -203,7 +204,6 @@ async function loadGame() {
   $('reader-log').lang = languages[edition];
   screen.clear();
   const factory = factories[edition];
-  if (!window[factory]) await loadScript(`qxb-${edition}.js`);
   const config = {
     qxbHost: host(g),
     thisProgram: 'qxb',
@@ -217,6 +217,7 @@ async function loadGame() {
     g.held = true;
   }];
   g.module = config;
+  if (!window[factory]) await loadScript(`qxb-${edition}.js`);
   const ready = window[factory](config);
   if (ready && typeof ready.catch === 'function') ready.catch((e) => fail(e && e.message ? e.message : String(e)));
   return g;
@@ -465,13 +466,17 @@ window.addEventListener('unhandledrejection', (e) => {
 function keepOffline() {
   if (offlineAsked || !('serviceWorker' in navigator) || !window.isSecureContext) return;
   offlineAsked = true;
+  let tookOver = false;
   navigator.serviceWorker.register('sw.js').then((registration) => {
     // A newer site waits until the next start; before the game starts it
-    // takes over at once, with a fresh load of all its files.
-    if (registration.waiting && !started) registration.waiting.postMessage('take-over');
+    // takes over at once, and the page loads again, all from the new site.
+    if (registration.waiting && !started) {
+      tookOver = true;
+      registration.waiting.postMessage('take-over');
+    }
   }).catch((e) => console.warn('The page will not work offline:', e));
   navigator.serviceWorker.addEventListener('controllerchange', () => {
-    if (!started && api.state !== 'failed') location.reload();
+    if (tookOver && !started && api.state !== 'failed') location.reload();
   });
 }
 

@@ -17,8 +17,11 @@ export function fitScale(available, frame, ratio) {
   return whole >= 1 && whole >= fit * wholeFactorShare ? whole : fit;
 }
 
-export function createScreen(stage, canvas, layer) {
+export function createScreen(stage, canvas, patch, layer) {
   const context = canvas.getContext('2d', { alpha: false });
+  const patchContext = patch.getContext('2d', { alpha: false });
+  // Where the patch lies on the frame, in frame pixels, or null.
+  let patched = null;
   const measure = document.createElement('canvas').getContext('2d');
   let rows = [];
   let lines = [];
@@ -36,12 +39,43 @@ export function createScreen(stage, canvas, layer) {
       fit();
     }
     const image = new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length), width, height);
-    if (whole) context.putImageData(image, 0, 0);
-    else context.putImageData(image, 0, 0, changed.x, changed.y, changed.w, changed.h);
+    if (whole || changed.w * changed.h >= width * height || (patched && !inside(changed, patched))) {
+      // A new screen: the whole frame, and no patch over it.
+      context.putImageData(image, 0, 0);
+      patch.hidden = true;
+      patched = null;
+    } else {
+      // A blink (the cursor, blinking cells): only a small canvas over the
+      // cells that turned is drawn again, so the big one is not sent to the
+      // compositor and the graphics again at every turn.
+      if (!patched || patched.w !== changed.w || patched.h !== changed.h || patched.x !== changed.x || patched.y !== changed.y) {
+        patched = { ...changed };
+        patch.width = changed.w;
+        patch.height = changed.h;
+        placePatch();
+      }
+      patchContext.putImageData(image, -changed.x, -changed.y, changed.x, changed.y, changed.w, changed.h);
+      patch.hidden = false;
+    }
     cursor = { column, row, visible };
     if (text !== null) showText(text.split('\n'));
     screen.frames++;
     if (!screen.firstFrameAt) screen.firstFrameAt = performance.now();
+  }
+
+  function inside(a, b) {
+    return a.x >= b.x && a.y >= b.y && a.x + a.w <= b.x + b.w && a.y + a.h <= b.y + b.h;
+  }
+
+  function placePatch() {
+    if (!patched || !canvas.width) return;
+    const sx = (parseFloat(canvas.style.width) || 0) / canvas.width;
+    const sy = (parseFloat(canvas.style.height) || 0) / canvas.height;
+    patch.style.left = `${patched.x * sx}px`;
+    patch.style.top = `${patched.y * sy}px`;
+    patch.style.width = `${patched.w * sx}px`;
+    patch.style.height = `${patched.h * sy}px`;
+    patch.style.imageRendering = canvas.style.imageRendering;
   }
 
   // Only the rows that changed are written again, so a selection elsewhere stays.
@@ -91,6 +125,7 @@ export function createScreen(stage, canvas, layer) {
     canvas.style.height = `${(frame.height * scale) / ratio}px`;
     // Whole factors keep the pixels square and sharp; less than one, smoothing reads better.
     canvas.style.imageRendering = scale >= 1 ? 'pixelated' : 'auto';
+    placePatch();
     fitText();
   }
 
@@ -115,7 +150,19 @@ export function createScreen(stage, canvas, layer) {
   };
   screen.clear = () => {
     context.clearRect(0, 0, canvas.width, canvas.height);
+    patch.hidden = true;
+    patched = null;
     showText([]);
+  };
+  // The pixels shown: the frame with the patch over it.
+  screen.pixels = () => {
+    const whole = document.createElement('canvas');
+    whole.width = canvas.width;
+    whole.height = canvas.height;
+    const c = whole.getContext('2d');
+    c.drawImage(canvas, 0, 0);
+    if (patched && !patch.hidden) c.drawImage(patch, patched.x, patched.y);
+    return c.getImageData(0, 0, whole.width, whole.height).data;
   };
   // The text selected on the screen, or ''.
   screen.selection = () => {
