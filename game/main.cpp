@@ -1,7 +1,8 @@
 // QXB: the game program. Its own name tells it where its file lies beside
 // the data files; the options choose how it is played.
 // DEPARTS: the original read no command line; the options add plain text
-// (for screen readers and scripts), the key recorder and --help, --version.
+// (for screen readers and scripts), the window, the key recorder and
+// --help, --version.
 #include <unistd.h>
 
 #include <cstdio>
@@ -11,13 +12,14 @@
 
 #include "console/plain/plain.h"
 #include "console/recorder.h"
+#include "console/window/window.h"
 #include "game/shell/shell.h"
 #include "textfiles/cptext.h"
 
 namespace {
 
 constexpr std::string_view usage =
-    "Usage: qxb [--plain [--sound]] [--record FILE]\n"
+    "Usage: qxb [--plain [--sound] | --window [--monitor-shape]] [--record FILE]\n"
     "Operation Tarvosk II - Pelvard Droskel: a Czech text adventure for the\n"
     "80x25 text console. Start it in its own folder, beside its data files.\n"
     "\n"
@@ -27,9 +29,15 @@ constexpr std::string_view usage =
     "                 their own are the function keys); for screen readers,\n"
     "                 scripts and transcripts\n"
     "  --sound        with --plain: play the speaker's tones, in the game's time\n"
+    "  --window       play in a window of its own, the PC's screen pixel for pixel\n"
+    "                 (Alt+Enter: full screen); without a terminal on standard\n"
+    "                 input but with a display, qxb opens the window by itself\n"
+    "  --monitor-shape\n"
+    "                 with --window: the picture in the 4:3 shape of a PC monitor\n"
     "  --record FILE, --record=FILE\n"
-    "                 in the terminal: write every key pressed to FILE, as the\n"
-    "                 lines --plain reads: qxb --plain < FILE plays the game again\n"
+    "                 in the terminal or the window: write every key pressed to\n"
+    "                 FILE, as the lines --plain reads: qxb --plain < FILE plays\n"
+    "                 the game again\n"
     "  --help         show this help and exit\n"
     "  --version      show the version and exit\n";
 
@@ -48,6 +56,8 @@ int main(int argc, char** argv)
     using namespace std::string_view_literals;
     bool plain = false;
     bool sound = false;
+    bool window = false;
+    bool monitorShape = false;
     const char* recordFile = nullptr;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -63,6 +73,10 @@ int main(int argc, char** argv)
             plain = true;
         } else if (arg == "--sound"sv) {
             sound = true;
+        } else if (arg == "--window"sv) {
+            window = true;
+        } else if (arg == "--monitor-shape"sv) {
+            monitorShape = true;
         } else if (arg == "--record"sv) {
             if (i + 1 >= argc) refuse("--record needs the name of the file to write");
             recordFile = argv[++i];
@@ -77,11 +91,17 @@ int main(int argc, char** argv)
     }
     if (sound && !plain) refuse("--sound goes with --plain (the terminal edition always sounds)");
     if (recordFile != nullptr && plain) refuse("--record records the terminal edition; --plain reads its file");
+    if (window && plain) refuse("--window and --plain are two ways to play: choose one");
+    if (monitorShape && !window) refuse("--monitor-shape goes with --window");
+    // Started from a desktop menu, with no terminal: the window.
+    if (!plain && !window && !isatty(0) && qxb::console::displayAvailable()) window = true;
 
     if (plain) {
         qxb::console::usePlainText(sound);
     } else {
-        if (!isatty(0)) {
+        if (window) {
+            qxb::console::useWindow({.monitorShape = monitorShape});
+        } else if (!isatty(0)) {
             std::fputs("qxb: standard input is not a terminal; qxb --plain plays in plain text from it\n", stderr);
             return 1;
         }
