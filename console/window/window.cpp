@@ -202,10 +202,28 @@ void draw()
     if (!blinking.cursor) phase.cursorShown = true;
     const auto turn = vga::nextPhaseTurn(t, blinking);
     w.nextTurn = turn ? *turn : 0;
-    const bool changed = !w.frameValid || w.model.changeCount() != w.shownChanges ||
-                         w.model.cursorColumn() != w.shownColumn || w.model.cursorRow() != w.shownRow ||
-                         w.model.cursorVisible() != w.shownCursor || !(phase == w.shownPhase);
-    if (changed) {
+    const bool screenChanged = !w.frameValid || w.model.changeCount() != w.shownChanges ||
+                               w.model.cursorColumn() != w.shownColumn || w.model.cursorRow() != w.shownRow ||
+                               w.model.cursorVisible() != w.shownCursor;
+    if (!screenChanged && !(phase == w.shownPhase)) {
+        // Only the blink turned: the cells it shows or hides.
+        for (int row = 1; row <= ScreenModel::rows; ++row)
+            for (int column = 1; column <= ScreenModel::columns; ++column) {
+                const bool cursorHere = w.model.cursorVisible() && column == w.model.cursorColumn() &&
+                                        row == w.model.cursorRow();
+                const Cell& cell = w.model.cell(column, row);
+                if (!(cursorHere && phase.cursorShown != w.shownPhase.cursorShown) &&
+                    !(cell.blink && phase.textShown != w.shownPhase.textShown))
+                    continue;
+                vga::renderCell(cell, w.page, phase.textShown, cursorHere && phase.cursorShown, column, row, w.frame);
+                SDL_Rect box{(column - 1) * vga::cellWidth, (row - 1) * vga::cellHeight, vga::cellWidth,
+                             vga::cellHeight};
+                if (w.changed.w > 0) SDL_UnionRect(&w.changed, &box, &box);
+                w.changed = box;
+            }
+        w.shownPhase = phase;
+        if (w.frameFile != nullptr) writeFrameFile();
+    } else if (screenChanged) {
         vga::renderFrame(w.model, w.page, phase, w.next);
         takeNextFrame();
         w.frameValid = true;
