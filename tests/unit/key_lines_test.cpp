@@ -67,14 +67,9 @@ TEST(KeyRecorderTest, WritesEachInputAsTheLineThePlainConsoleReads)
         {"a line of text takes no arrows and no function keys",
          {{Input::text, "ab" + keys({0, key::left, 0, key::f5}) + "c" + enter}}, "abc\n"},
         {"a key wait: any key, a function key too, is an empty line (a word there is a command)",
-         {{Input::key, "a"}, {Input::key, enter}, {Input::key, keys({0, key::f1})}}, "
-
-
-"},
+         {{Input::key, "a"}, {Input::key, enter}, {Input::key, keys({0, key::f1})}}, "\n\n\n"},
         {"a key without a name at a key wait goes on as Enter does",
-         {{Input::key, keys({0, key::shiftF1})}, {Input::key, keys({0, key::altX})}}, "
-
-"},
+         {{Input::key, keys({0, key::shiftF1})}, {Input::key, keys({0, key::altX})}}, "\n\n"},
         {"a choice: letters and the arrows by name",
          {{Input::choice, keys({0, key::down})}, {Input::choice, "q"}}, "Down\nq\n"},
         {"a control key is written as the glyph it shows, which reads back as it",
