@@ -373,21 +373,20 @@ $('mute').addEventListener('click', () => {
 });
 showMute();
 
-$('reader').checked = settings.get('qxb-reader') === '1';
-reader.setOn($('reader').checked);
-$('reader').addEventListener('change', () => {
-  reader.setOn($('reader').checked);
-  settings.set('qxb-reader', $('reader').checked ? '1' : '0');
-  focusGame();
-});
-
-$('shape').checked = settings.get('qxb-four-three') === '1';
-screen.setFourThree($('shape').checked);
-$('shape').addEventListener('change', () => {
-  screen.setFourThree($('shape').checked);
-  settings.set('qxb-four-three', $('shape').checked ? '1' : '0');
-  focusGame();
-});
+// A switch of the bar whose state is remembered: `apply` takes it at once
+// and at every change.
+function rememberedSwitch(id, key, apply) {
+  const box = $(id);
+  box.checked = settings.get(key) === '1';
+  apply(box.checked);
+  box.addEventListener('change', () => {
+    apply(box.checked);
+    settings.set(key, box.checked ? '1' : '0');
+    focusGame();
+  });
+}
+rememberedSwitch('reader', 'qxb-reader', reader.setOn);
+rememberedSwitch('shape', 'qxb-four-three', screen.setFourThree);
 
 $('fullscreen').addEventListener('click', () => {
   const done = document.fullscreenElement ? document.exitFullscreen() : document.documentElement.requestFullscreen();
