@@ -30,8 +30,8 @@ const settings = {
   },
 };
 
-const factories = { cs: 'createQxbcs', us: 'createQxbus' };
-const languages = { cs: 'cs', us: 'cs' };
+const factories = { cs: 'createQxbcs', us: 'createQxbus', en: 'createQxben' };
+const languages = { cs: 'cs', us: 'cs', en: 'en' };
 let edition = params.get('edition') || settings.get('qxb-edition') || 'cs';
 if (!factories[edition]) edition = 'cs';
 

@@ -189,9 +189,8 @@ long long nextBlinkIn()
 [[noreturn]] void ctrlBreak()
 {
     b.keys.clear();
-    screenModel().write("^C");
-    screenModel().lineEnd();
-    finish(255, std::string());
+    showBreak();
+    finish(breakExitCode, std::string());
 }
 
 // Ctrl+C or Ctrl+Break came: the program ends at the next blocking point.
@@ -273,9 +272,7 @@ void endProgram(int exitCode) { finish(exitCode, std::string()); }
 
 void runtimeError(int errorNumber, std::string_view fileName)
 {
-    std::string report = "Runtime error " + std::to_string(errorNumber);
-    if (!fileName.empty()) report += ": " + std::string(fileName);
-    finish(errorNumber, report);
+    finish(errorNumber, runtimeErrorText(errorNumber, fileName));
 }
 
 void expectInput(Input) {}
