@@ -563,6 +563,12 @@ def test_screen_fits_at_every_pixel_ratio(s):
                 box = canvas_box(s.b)
                 check(box["ratio"] == 2, f"the ratio did not change: {box}")
                 check_fits(box, "after the ratio changed at run time")
+                # A browser zoom of 150 % changes both: the ratio grows and the
+                # window, counted in CSS pixels, shrinks by as much.
+                s.b.call("Emulation.setDeviceMetricsOverride", width=853, height=533, deviceScaleFactor=1.5,
+                         mobile=False)
+                time.sleep(0.3)
+                check_fits(canvas_box(s.b), "at a zoom of 150 %")
         finally:
             s.b.close()
     s.b = Browser(width=390, height=844)
