@@ -757,6 +757,41 @@ def test_offline_after_one_visit(s):
     s.b.expect_text("Points: 5 of 255", "the game offline")
 
 
+def test_a_new_site_takes_over_at_the_next_start(s):
+    """A changed site is a new service worker with a cache of its own, which
+    takes over at the next start, every file from the new site."""
+    import shutil
+    with tempfile.TemporaryDirectory() as tmp:
+        site = os.path.join(tmp, "site")
+        shutil.copytree(s.site, site)
+        server = subprocess.Popen([sys.executable, os.path.join(TOP, "web", "serve.py"), site],
+                                  stdout=subprocess.PIPE, text=True)
+        try:
+            url = server.stdout.readline().strip()
+            s.b.navigate(url)
+            s.b.wait_until("window.qxb && qxb.state === 'start' && navigator.serviceWorker.controller !== null",
+                           30, "the service worker in charge")
+            s.b.wait_until("caches.keys().then((k) => k.length === 1)", 30, "the site in its cache")
+            before = s.b.evaluate("caches.keys()")
+            with open(os.path.join(site, "qxb.css"), "a") as f:
+                f.write("\n/* a newer site */\n")
+            files = [os.path.join(site, n) for n in os.listdir(site) if n != "sw.js"]
+            subprocess.run([sys.executable, os.path.join(TOP, "web", "make_sw.py"), os.path.join(TOP, "web", "sw.js"),
+                            os.path.join(site, "sw.js"), *files], check=True)
+            s.b.evaluate("window.left = true")
+            s.b.navigate(url)
+            s.b.wait_until("!window.left && window.qxb && qxb.state === 'start' && caches.keys()"
+                           ".then((k) => k.length === 1 && k[0] !== " + json.dumps(before[0]) + ")", 30,
+                           "the new site's cache alone")
+            s.b.wait_until("fetch('qxb.css').then((r) => r.text()).then((t) => t.includes('a newer site'))", 30,
+                           "the new site's files")
+            check(s.b.evaluate("Array.from(document.styleSheets).some((sheet) => Array.from(sheet.cssRules)"
+                               ".length > 0)"), "the page has no style")
+        finally:
+            server.terminate()
+            server.wait()
+
+
 def test_a_broken_file_is_said(s):
     """A truncated wasm: the page says what failed and offers a retry."""
     s.b.call("Fetch.enable", patterns=[{"urlPattern": "*qxb-cs.wasm*", "requestStage": "Response"}])
@@ -803,6 +838,7 @@ TESTS = [
     test_leaving_a_game_asks_first,
     test_small_things,
     test_offline_after_one_visit,
+    test_a_new_site_takes_over_at_the_next_start,
     test_a_broken_file_is_said,
 ]
 
@@ -820,6 +856,7 @@ def main():
                 continue
             started = time.time()
             s = Session(url, **({"width": 1000, "height": 600} if test is test_title_picture_and_cursor else {}))
+            s.site = site
             try:
                 if test in (test_downloaded_save_is_the_terminal_one, test_canvas_is_the_renderers_frame):
                     test(s, native)
