@@ -686,14 +686,26 @@ def test_uploads_are_named_and_checked_by_the_game(s):
     check("x.sav" not in listing and "stará" in listing, f"F7 after the deletion:\n{listing}")
 
 
-def test_tone_stops_when_the_tab_freezes(s):
+def test_tone_stops_when_the_tab_freezes_or_hides(s):
+    # Another tab in front hides this one: its tone stops, and none sounds
+    # while it is hidden.
     s.b.navigate(f"{s.url}?go&edition=cs")
     s.b.wait_until("window.qxb && qxb.speaker().sounding", 30, "a tone of the title")
-    s.b.call("Page.setWebLifecycleState", state="frozen")
+    other = s.b.new_tab()
+    other.call("Page.bringToFront")
+    s.b.wait_until("document.hidden", 10, "the tab hidden")
+    check(s.b.evaluate("qxb.speaker().silenced") >= 1, "the tone was not stopped when the tab was hidden")
+    for _ in range(10):
+        check(not s.b.evaluate("qxb.speaker().sounding"), "a tone sounds in a hidden tab")
+        time.sleep(0.1)
+    # A tab frozen in the middle of a tone.
+    other.navigate(f"{s.url}?go&edition=cs")
+    other.wait_until("window.qxb && qxb.speaker().sounding", 30, "a tone of the title in the other tab")
+    other.call("Page.setWebLifecycleState", state="frozen")
     time.sleep(0.5)
-    s.b.call("Page.setWebLifecycleState", state="active")
-    state = s.b.evaluate("qxb.speaker()")
-    check(state["silenced"] >= 1, f"the tone was not stopped at the freeze: {state}")
+    other.call("Page.setWebLifecycleState", state="active")
+    state = other.evaluate("qxb.speaker()")
+    check(state["silenced"] >= 1 and not state["sounding"], f"the tone was not stopped at the freeze: {state}")
 
 
 def test_leaving_a_game_asks_first(s):
@@ -834,7 +846,7 @@ TESTS = [
     test_blocked_site_data_still_plays,
     test_copy_paste_and_the_keyboard,
     test_uploads_are_named_and_checked_by_the_game,
-    test_tone_stops_when_the_tab_freezes,
+    test_tone_stops_when_the_tab_freezes_or_hides,
     test_leaving_a_game_asks_first,
     test_small_things,
     test_offline_after_one_visit,
