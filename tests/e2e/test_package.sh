@@ -1,47 +1,74 @@
 #!/usr/bin/env bash
 # The Debian package, built from the source as a player builds it
-# (scripts/package.sh: optimised, no sanitizers, in a scratch folder) and
-# unpacked with dpkg -x into a scratch root; nothing is installed on the
-# machine.
+# (scripts/package.sh: dpkg-buildpackage in a copy of the source) and once
+# more by dpkg-buildpackage in a copy of its own, the two compared byte for
+# byte; unpacked with dpkg -x into a scratch root; nothing is installed on
+# the machine.
 # - its files lie where the install rules put them, with their modes; the
 #   control file names the section, the version of CMakeLists.txt and the
-#   run-time libraries, no -dev package; lintian reports no error
+#   run-time libraries, no -dev package; a -dbgsym package comes with it;
+#   lintian --pedantic reports no tag but the explained overrides;
+#   desktop-file-validate and appstreamcli validate pass the desktop entry
+#   and the metadata
 # - the manual page renders without a warning and names every option
 # - the launcher, with a scratch HOME, starts the game at the tram stop; a
 #   save lands in the player's game folder and nowhere in the package's
 #   files; a second start lists it in the load dialog and loads it
 # - the launcher's game folder (XDG_DATA_HOME, HOME, --universal), its
-#   links, the arguments it passes on, and its refusals (a folder it cannot
-#   make or write, no HOME, a file in the way, no installed game), each with
-#   its message and exit code
+#   links, the arguments it passes on, its help, and its refusals (a folder
+#   it cannot make or write, no HOME, a file in the way, a game folder that
+#   is a link, not a folder or another user's, no installed game), each
+#   with its message and exit code and nothing written elsewhere; two
+#   launchers at once on a new folder, 50 times
 # - cmake --install --prefix P: the launcher started through a symbolic
 #   link finds the game under the prefix it was installed with
 # - cpack -G ZIP holds exactly the distribution diskette
 source "$(dirname "$0")/lib.sh"
 E2E_TIMEOUT=20
 src="$QXB_SOURCE_DIR"
-for tool in cpack dpkg-deb dpkg-shlibdeps lintian man unzip; do
+for tool in cpack dpkg-buildpackage dpkg-deb lintian man unzip desktop-file-validate appstreamcli; do
     command -v "$tool" >/dev/null || e2e_fail "$tool is missing (scripts/setup.sh test installs it)"
 done
 
 version=$(sed -n 's/^project(QXB VERSION \([0-9.]*\).*/\1/p' "$src/CMakeLists.txt")
 [ -n "$version" ] || e2e_fail "no version in the project() line of CMakeLists.txt"
+arch=$(dpkg-architecture -q DEB_HOST_ARCH)
 data_files="lokace0.tex lokace1.tex lokace10.tex lokace2.tex lokace3.tex story.tex"
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-4}
 
-# --- The package ------------------------------------------------------------
+# --- The package, built twice ------------------------------------------------
 
 build="$E2E_TMP/build"
 mkdir "$E2E_TMP/out"
 e2e_log "building the package (scripts/package.sh) ..."
-(cd "$E2E_TMP/out" && CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-4} \
-    bash "$src/scripts/package.sh" "$build") >"$E2E_TMP/package.log" 2>&1 ||
+(cd "$E2E_TMP/out" && CMAKE_BUILD_PARALLEL_LEVEL=$jobs bash "$src/scripts/package.sh" "$build") \
+    >"$E2E_TMP/package.log" 2>&1 ||
     { cat "$E2E_TMP/package.log" >&2; e2e_fail "scripts/package.sh failed"; }
-deb="$E2E_TMP/out/qxb_${version}_amd64.deb"
-[ -f "$deb" ] || e2e_fail "no $(basename "$deb") made: $(ls "$E2E_TMP/out")"
-if grep -qi "warning" "$E2E_TMP/package.log"; then
-    cat "$E2E_TMP/package.log" >&2
+deb="$E2E_TMP/out/qxb_${version}_$arch.deb"
+dbgsym="$E2E_TMP/out/qxb-dbgsym_${version}_$arch.deb"
+[ -f "$deb" ] && [ -f "$dbgsym" ] || e2e_fail "no $(basename "$deb") and $(basename "$dbgsym") made: $(ls "$E2E_TMP/out")"
+# Compiler and CMake warnings, and dpkg's own.
+if grep -E "warning:|CMake Warning|: warning" "$build/dpkg-buildpackage.log"; then
     e2e_fail "the package's build printed warnings"
 fi
+
+# The same source built again by dpkg-buildpackage alone, in a copy of
+# package.sh's at another path (dpkg-buildpackage cleans it first), gives
+# the same packages.
+e2e_log "building it again (dpkg-buildpackage in a scratch copy) ..."
+again="$E2E_TMP/again/qxb"
+mkdir "$E2E_TMP/again"
+cp -a "$build/qxb-$version" "$again"
+(cd "$again" && dpkg-buildpackage -us -uc -b -j"$jobs") >"$E2E_TMP/again.log" 2>&1 ||
+    { cat "$E2E_TMP/again.log" >&2; e2e_fail "dpkg-buildpackage in a scratch copy failed"; }
+for package in "$deb" "$dbgsym"; do
+    cmp "$package" "$E2E_TMP/again/$(basename "$package")" ||
+        e2e_fail "two builds of the same source differ: $(basename "$package")"
+done
+
+# debhelper's CMake build folder in package.sh's copy.
+cmake_build="$build/qxb-$version/obj-$(dpkg-architecture -q DEB_HOST_GNU_TYPE)"
+[ -f "$cmake_build/CMakeCache.txt" ] || e2e_fail "no CMake build folder $cmake_build"
 
 root="$E2E_TMP/root"
 dpkg -x "$deb" "$root" || e2e_fail "dpkg -x failed"
@@ -52,7 +79,9 @@ usr/share/applications/qxb.desktop 644
 usr/share/doc/qxb/changelog.gz 644
 usr/share/doc/qxb/copyright 644
 usr/share/icons/hicolor/scalable/apps/qxb.svg 644
-usr/share/man/man6/qxb.6.gz 644"
+usr/share/lintian/overrides/qxb 644
+usr/share/man/man6/qxb.6.gz 644
+usr/share/metainfo/example.qxb.qxb.metainfo.xml 644"
 for edition in cs us; do
     for file in $data_files; do expected+=$'\n'"usr/share/games/qxb/$edition/$file 644"; done
 done
@@ -61,11 +90,15 @@ e2e_assert_eq "$(LC_ALL=C sort <<<"$expected")" "$actual" "the package's files a
 cmp -s "$root/usr/share/games/qxb/cs/lokace1.tex" "$root/usr/share/games/qxb/us/lokace1.tex" &&
     e2e_fail "the universal edition's data files are the Czech ones"
 grep -qx "installed_prefix='/usr'" "$root/usr/games/qxb" || e2e_fail "the launcher does not name the prefix /usr"
+# Every file dated from debian/changelog.
+epoch=$(dpkg-parsechangelog -l "$src/debian/changelog" -S Timestamp)
+dates=$(dpkg-deb --fsys-tarfile "$deb" | tar -tv --full-time -f - | awk '{print $4 " " $5}' | sort -u)
+e2e_assert_eq "$(date -u -d "@$epoch" '+%Y-%m-%d %H:%M:%S')" "$dates" "the package's file times"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 e2e_assert_eq qxb "$(field Package)" "Package"
 e2e_assert_eq "$version" "$(field Version)" "Version"
-e2e_assert_eq amd64 "$(field Architecture)" "Architecture"
+e2e_assert_eq "$arch" "$(field Architecture)" "Architecture"
 e2e_assert_eq games "$(field Section)" "Section"
 depends=$(field Depends)
 for library in libncursesw6 libtinfo6 libportaudio2 libc6; do
@@ -75,12 +108,25 @@ grep -qE -- '-dev( |,|$)' <<<"$depends" && e2e_fail "Depends names a -dev packag
 grep -q asan <<<"$depends" && e2e_fail "the package was built with the sanitizers: $depends"
 e2e_assert_eq "Czech text adventure for the 80x25 text console" "$(field Description | head -n 1)" "summary"
 [ "$(field Description | wc -l)" -gt 3 ] || e2e_fail "the description has no long part"
+e2e_assert_eq "qxb-dbgsym" "$(dpkg-deb -f "$dbgsym" Package)" "the debug symbols' package"
+# The Maintainer: the git author when git knows one, else debian/control's.
+if name=$(git -C "$src" config user.name) && email=$(git -C "$src" config user.email); then
+    maintainer="$name <$email>"
+else
+    maintainer=$(sed -n 's/^Maintainer: //p' "$src/debian/control")
+fi
+e2e_assert_eq "$maintainer" "$(field Maintainer)" "Maintainer"
 
-e2e_log "lintian ..."
-lintian --fail-on error "$deb" >"$E2E_TMP/lintian.txt" 2>&1 ||
-    { cat "$E2E_TMP/lintian.txt" >&2; e2e_fail "lintian reports errors"; }
-grep -q '^E:' "$E2E_TMP/lintian.txt" && e2e_fail "lintian: $(grep '^E:' "$E2E_TMP/lintian.txt")"
-grep '^W:' "$E2E_TMP/lintian.txt" | sed 's/^/lintian: /' || true
+e2e_log "lintian --pedantic, desktop-file-validate, appstreamcli validate ..."
+lintian --pedantic --info --display-experimental --fail-on error,warning,info,pedantic \
+    "$build/qxb_${version}_${arch}.changes" >"$E2E_TMP/lintian.txt" 2>&1 ||
+    { cat "$E2E_TMP/lintian.txt" >&2; e2e_fail "lintian failed"; }
+grep -E '^[EWIPX]: ' "$E2E_TMP/lintian.txt" && e2e_fail "lintian reports tags not overridden"
+desktop-file-validate "$root/usr/share/applications/qxb.desktop" || e2e_fail "desktop-file-validate"
+grep -qx 'Exec="/usr/games/qxb"' "$root/usr/share/applications/qxb.desktop" ||
+    e2e_fail "the desktop entry does not start the installed launcher"
+appstreamcli validate --no-net "$root/usr/share/metainfo/example.qxb.qxb.metainfo.xml" >"$E2E_TMP/appstream.txt" 2>&1 ||
+    { cat "$E2E_TMP/appstream.txt" >&2; e2e_fail "appstreamcli validate"; }
 
 # --- The manual page --------------------------------------------------------
 
@@ -88,7 +134,8 @@ MANWIDTH=80 man --warnings -l "$root/usr/share/man/man6/qxb.6.gz" >"$E2E_TMP/man
     e2e_fail "man -l failed: $(cat "$E2E_TMP/man.err")"
 [ -s "$E2E_TMP/man.err" ] && e2e_fail "the manual page renders with warnings: $(cat "$E2E_TMP/man.err")"
 for text in --universal --plain --sound "--record file" --help --version "EXIT STATUS" "255" \
-    "~/.local/share/qxb/cs/" "/usr/lib/games/qxb/cs/qxb" "QXB $version"; do
+    "~/.local/share/qxb/cs/" "/usr/lib/games/qxb/cs/qxb" "QXB $version" ENVIRONMENT QXB_PALETTE COLORTERM \
+    ESCDELAY XDG_DATA_HOME BUGS AUTHORS "SEE ALSO"; do
     grep -qF -- "$text" "$E2E_TMP/man.txt" || e2e_fail "the manual page lacks \"$text\""
 done
 
@@ -248,6 +295,66 @@ else
     e2e_log "NOTE: no private mount namespace: a game folder on a read-only disk is not tested"
 fi
 
+# A game folder, or the folder qxb it lies in, that is a symbolic link, not
+# a folder, or another user's: refused, and nothing written where it leads.
+# case | what stands in the way | the message
+other="$E2E_TMP/other"
+mkdir "$other"
+as_root=
+if [ "$(id -u)" = 0 ]; then
+    as_root=1
+    chown nobody "$other"
+else
+    e2e_log "NOTE: not root: the folders of another user and the link to /etc are not tested"
+fi
+while IFS='|' read -r name setup message; do
+    h=$(mktemp -d "$E2E_TMP/home-refused.XXXXXX")
+    data="$h/.local/share"
+    mkdir -p "$data/qxb"
+    case $setup in
+    *nobody* | */etc*) [ -n "$as_root" ] || continue ;;
+    esac
+    eval "$setup"
+    eval "message=\"$message\""
+    launch "$cwd" HOME="$h" --
+    e2e_assert_eq 73 "$status" "$name: exit code"
+    grep -qF -- "qxb: $message" <<<"$err" || e2e_fail "$name: no message \"qxb: $message\", but: $err"
+    [ -z "$(ls -A "$other")" ] || e2e_fail "$name: the launcher wrote into $other: $(ls -A "$other")"
+    [ -z "$(find /etc -maxdepth 1 \( -lname "$root/*" -o -name '.*.qxb-*' -o -name '*.sav' \))" ] ||
+        e2e_fail "$name: the launcher wrote into /etc"
+    [ ! -e "$E2E_TMP/nowhere" ] || e2e_fail "$name: the launcher made the dangling link's target"
+    [ -z "$(find "$data/qxb" -mindepth 1 ! -name cs)" ] ||
+        e2e_fail "$name: the launcher made files: $(find "$data/qxb" -mindepth 1)"
+done <<'EOF'
+link to another user's folder|ln -s "$other" "$data/qxb/cs"|$data/qxb/cs is a symbolic link, not a folder
+link to /etc|ln -s /etc "$data/qxb/cs"|$data/qxb/cs is a symbolic link, not a folder
+dangling link|ln -s "$E2E_TMP/nowhere" "$data/qxb/cs"|$data/qxb/cs is a symbolic link, not a folder
+the folder qxb a link|rmdir "$data/qxb"; ln -s "$other" "$data/qxb"|$data/qxb is a symbolic link, not a folder
+another user's game folder|mkdir "$data/qxb/cs"; chown nobody "$data/qxb/cs"|$data/qxb/cs is not yours but another user's
+another user's folder qxb|chown nobody "$data/qxb"|$data/qxb is not yours but another user's
+a file as the game folder|printf 'mine\n' >"$data/qxb/cs"|$data/qxb/cs is not a folder
+EOF
+
+# Two launchers at once on a new game folder: both start the game, and the
+# folder holds the links and nothing else.
+e2e_log "two launchers at once on a new game folder, 50 times ..."
+for round in $(seq 50); do
+    h="$E2E_TMP/race/$round"
+    mkdir -p "$h"
+    pids=()
+    for which in 1 2; do
+        (cd "$cwd" && exec env -i PATH="$PATH" LC_ALL=C.UTF-8 HOME="$h" "$launcher" --plain \
+            </dev/null >/dev/null 2>"$h.err$which") &
+        pids+=($!)
+    done
+    first=0 second=0
+    wait "${pids[0]}" || first=$?
+    wait "${pids[1]}" || second=$?
+    [ "$first $second" = "0 0" ] ||
+        e2e_fail "round $round: exit codes $first and $second: $(cat "$h.err1" "$h.err2")"
+    links_of "$h/.local/share/qxb/cs" cs
+done
+
 # --- The arguments the launcher passes on ------------------------------------
 
 # A copy of the package whose programs show where they run and what they
@@ -278,15 +385,22 @@ h="$E2E_TMP/home-help"
 mkdir "$h"
 launch "$cwd" HOME="$h" -- --help
 e2e_assert_eq 42 "$status" "--help: the program's exit code"
-e2e_assert_eq "--help" "$(sed -n 3p <<<"$out")" "--help passed on"
 launch "$cwd" HOME="$h" -- --version --universal
 e2e_assert_eq "us" "$(sed -n 1p <<<"$out")" "--version of the universal edition"
+LAUNCHER="$launcher"
+launch "$cwd" HOME="$h" -- --help
+e2e_assert_eq 0 "$status" "--help: exit code"
+for text in "Usage: qxb [EDITION] [OPTION]..." "~/.local/share/qxb/EDITION" "  --universal    the universal edition" \
+    "Options of the game:" "  --plain" "  --version"; do
+    grep -qF -- "$text" <<<"$out" || e2e_fail "the launcher's --help lacks \"$text\": $out"
+done
+grep -q "beside its data files" <<<"$out" && e2e_fail "the launcher's --help tells how to start the program by hand"
 [ -z "$(ls -A "$h")" ] || e2e_fail "--help or --version made a game folder: $(ls -A "$h")"
 
 # --- cmake --install --prefix, and the launcher through a link ---------------
 
 prefix="$E2E_TMP/prefix with 'quote"
-cmake --install "$build" --prefix "$prefix" >"$E2E_TMP/install.log" 2>&1 ||
+cmake --install "$cmake_build" --prefix "$prefix" >"$E2E_TMP/install.log" 2>&1 ||
     { cat "$E2E_TMP/install.log" >&2; e2e_fail "cmake --install failed"; }
 mkdir "$E2E_TMP/bin"
 ln -s "$prefix/games/qxb" "$E2E_TMP/bin/qxb"
@@ -296,6 +410,9 @@ mkdir "$h"
 launch "$cwd" HOME="$h" --
 e2e_assert_eq 1 "$status" "through a link: exit code (the game's, without a terminal)"
 e2e_assert_eq "$prefix/lib/games/qxb/cs/qxb" "$(readlink "$h/.local/share/qxb/cs/qxb")" "through a link: the program"
+desktop-file-validate "$prefix/share/applications/qxb.desktop" || e2e_fail "desktop-file-validate, under $prefix"
+grep -qxF "Exec=\"$prefix/games/qxb\"" "$prefix/share/applications/qxb.desktop" ||
+    e2e_fail "the desktop entry of an install under $prefix does not start its launcher"
 MANWIDTH=400 man -l "$prefix/share/man/man6/qxb.6.gz" 2>/dev/null | grep -qF "$prefix/lib/games/qxb/cs/qxb" ||
     e2e_fail "the manual page of an install under $prefix does not name its files there"
 rm "$prefix/lib/games/qxb/us/qxb"
@@ -307,11 +424,11 @@ grep -qF "qxb: the game is not installed: no $prefix/lib/games/qxb/us/qxb" <<<"$
 
 # --- The distribution diskette as a ZIP --------------------------------------
 
-(cd "$build" && cpack -G ZIP >"$E2E_TMP/zip.log" 2>&1) || { cat "$E2E_TMP/zip.log" >&2; e2e_fail "cpack -G ZIP failed"; }
-zip="$build/qxb-$version-disk.zip"
-e2e_assert_eq "$(ls "$build/dist/disk" | LC_ALL=C sort)" "$(unzip -Z1 "$zip" | LC_ALL=C sort)" "the ZIP's files"
+(cd "$cmake_build" && cpack -G ZIP >"$E2E_TMP/zip.log" 2>&1) || { cat "$E2E_TMP/zip.log" >&2; e2e_fail "cpack -G ZIP failed"; }
+zip="$cmake_build/qxb-$version-disk.zip"
+e2e_assert_eq "$(ls "$cmake_build/dist/disk" | LC_ALL=C sort)" "$(unzip -Z1 "$zip" | LC_ALL=C sort)" "the ZIP's files"
 unzip -q "$zip" install -d "$E2E_TMP/unzipped"
-cmp -s "$E2E_TMP/unzipped/install" "$build/dist/disk/install" && [ -x "$E2E_TMP/unzipped/install" ] ||
+cmp -s "$E2E_TMP/unzipped/install" "$cmake_build/dist/disk/install" && [ -x "$E2E_TMP/unzipped/install" ] ||
     e2e_fail "the installer in the ZIP is not the diskette's, executable"
 
 e2e_pass "qxb_${version}_amd64.deb: files, control, lintian, manual page, launcher, saves, install prefix, ZIP"
