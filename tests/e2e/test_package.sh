@@ -85,11 +85,19 @@ usr/share/metainfo/example.qxb.qxb.metainfo.xml 644"
 for edition in cs us; do
     for file in $data_files; do expected+=$'\n'"usr/share/games/qxb/$edition/$file 644"; done
 done
+icon_sizes="16 32 48 64 128 256"
+for size in $icon_sizes; do expected+=$'\n'"usr/share/icons/hicolor/${size}x$size/apps/qxb.png 644"; done
 actual=$(cd "$root" && find . ! -type d -printf '%P %m\n' | LC_ALL=C sort)
 e2e_assert_eq "$(LC_ALL=C sort <<<"$expected")" "$actual" "the package's files and modes"
 cmp -s "$root/usr/share/games/qxb/cs/lokace1.tex" "$root/usr/share/games/qxb/us/lokace1.tex" &&
     e2e_fail "the universal edition's data files are the Czech ones"
 grep -qx "installed_prefix='/usr'" "$root/usr/games/qxb" || e2e_fail "the launcher does not name the prefix /usr"
+# The icons: square PNGs of their size, and an SVG that needs no font.
+for size in $icon_sizes; do
+    png="$root/usr/share/icons/hicolor/${size}x$size/apps/qxb.png"
+    grep -qF "PNG image data, $size x $size," <<<"$(file -b "$png")" || e2e_fail "the icon $png: $(file -b "$png")"
+done
+grep -qiE "<text|font" "$root/usr/share/icons/hicolor/scalable/apps/qxb.svg" && e2e_fail "the SVG icon needs a font"
 # Every file dated from debian/changelog.
 epoch=$(dpkg-parsechangelog -l "$src/debian/changelog" -S Timestamp)
 dates=$(dpkg-deb --fsys-tarfile "$deb" | tar -tv --full-time -f - | awk '{print $4 " " $5}' | sort -u)
