@@ -7,7 +7,8 @@
 # - its files lie where the install rules put them, with their modes; the
 #   control file names the section, the version of CMakeLists.txt and the
 #   run-time libraries, no -dev package; a -dbgsym package comes with it;
-#   lintian --pedantic reports no tag but the explained overrides;
+#   lintian --pedantic reports no tag on them and on the source package but
+#   the explained overrides;
 #   desktop-file-validate and appstreamcli validate pass the desktop entry
 #   and the metadata
 # - the manual page renders without a warning and names every option
@@ -65,6 +66,9 @@ for package in "$deb" "$dbgsym"; do
     cmp "$package" "$E2E_TMP/again/$(basename "$package")" ||
         e2e_fail "two builds of the same source differ: $(basename "$package")"
 done
+# And the source package, for lintian.
+(cd "$again" && dpkg-buildpackage -S -us -uc) >"$E2E_TMP/source.log" 2>&1 ||
+    { cat "$E2E_TMP/source.log" >&2; e2e_fail "dpkg-buildpackage -S failed"; }
 
 # debhelper's CMake build folder in package.sh's copy.
 cmake_build="$build/qxb-$version/obj-$(dpkg-architecture -q DEB_HOST_GNU_TYPE)"
@@ -127,7 +131,7 @@ e2e_assert_eq "$maintainer" "$(field Maintainer)" "Maintainer"
 
 e2e_log "lintian --pedantic, desktop-file-validate, appstreamcli validate ..."
 lintian --pedantic --info --display-experimental --fail-on error,warning,info,pedantic \
-    "$build/qxb_${version}_${arch}.changes" >"$E2E_TMP/lintian.txt" 2>&1 ||
+    "$build/qxb_${version}_${arch}.changes" "$E2E_TMP/again/qxb_$version.dsc" >"$E2E_TMP/lintian.txt" 2>&1 ||
     { cat "$E2E_TMP/lintian.txt" >&2; e2e_fail "lintian failed"; }
 grep -E '^[EWIPX]: ' "$E2E_TMP/lintian.txt" && e2e_fail "lintian reports tags not overridden"
 desktop-file-validate "$root/usr/share/applications/qxb.desktop" || e2e_fail "desktop-file-validate"
