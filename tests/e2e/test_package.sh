@@ -39,6 +39,13 @@ jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-4}
 
 # --- The package, built twice ------------------------------------------------
 
+# The Maintainer: the git author when git knows one, else debian/control's.
+if name=$(git -C "$src" config user.name) && email=$(git -C "$src" config user.email); then
+    maintainer="$name <$email>"
+else
+    maintainer=$(sed -n 's/^Maintainer: //p' "$src/debian/control")
+fi
+
 build="$E2E_TMP/build"
 mkdir "$E2E_TMP/out"
 e2e_log "building the package (scripts/package.sh) ..."
@@ -55,12 +62,13 @@ fi
 
 # The same source built again by dpkg-buildpackage alone, in a copy of
 # package.sh's at another path (dpkg-buildpackage cleans it first), gives
-# the same packages.
+# the same packages. The copy has no git of its own, so it is told the
+# maintainer that package.sh took from the source's git.
 e2e_log "building it again (dpkg-buildpackage in a scratch copy) ..."
 again="$E2E_TMP/again/qxb"
 mkdir "$E2E_TMP/again"
 cp -a "$build/qxb-$version" "$again"
-(cd "$again" && dpkg-buildpackage -us -uc -b -j"$jobs") >"$E2E_TMP/again.log" 2>&1 ||
+(cd "$again" && QXB_MAINTAINER=$maintainer dpkg-buildpackage -us -uc -b -j"$jobs") >"$E2E_TMP/again.log" 2>&1 ||
     { cat "$E2E_TMP/again.log" >&2; e2e_fail "dpkg-buildpackage in a scratch copy failed"; }
 for package in "$deb" "$dbgsym"; do
     cmp "$package" "$E2E_TMP/again/$(basename "$package")" ||
@@ -121,12 +129,6 @@ grep -q asan <<<"$depends" && e2e_fail "the package was built with the sanitizer
 e2e_assert_eq "Czech text adventure for the 80x25 text console" "$(field Description | head -n 1)" "summary"
 [ "$(field Description | wc -l)" -gt 3 ] || e2e_fail "the description has no long part"
 e2e_assert_eq "qxb-dbgsym" "$(dpkg-deb -f "$dbgsym" Package)" "the debug symbols' package"
-# The Maintainer: the git author when git knows one, else debian/control's.
-if name=$(git -C "$src" config user.name) && email=$(git -C "$src" config user.email); then
-    maintainer="$name <$email>"
-else
-    maintainer=$(sed -n 's/^Maintainer: //p' "$src/debian/control")
-fi
 e2e_assert_eq "$maintainer" "$(field Maintainer)" "Maintainer"
 
 e2e_log "lintian --pedantic, desktop-file-validate, appstreamcli validate ..."
