@@ -50,12 +50,5 @@ std::string lineBytes(std::string_view utf8, CodePage page)
     return bytes;
 }
 
-std::string bytesUtf8(std::string_view bytes, CodePage page)
-{
-    std::string out;
-    const auto& table = unicodeTable(page);
-    for (char c : bytes) appendUtf8(out, table[static_cast<unsigned char>(c)]);
-    return out;
-}
 
 }  // namespace qxb::console

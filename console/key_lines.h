@@ -26,7 +26,4 @@ std::string_view keyName(unsigned char code);
 // A UTF-8 line as bytes of `page`; characters the page lacks are left out.
 std::string lineBytes(std::string_view utf8, CodePage page);
 
-// Bytes of `page` as UTF-8, each as the character it shows.
-std::string bytesUtf8(std::string_view bytes, CodePage page);
-
 }  // namespace qxb::console

@@ -118,7 +118,8 @@ void checkDataFiles(std::string_view programName)
 
     console::clearScreen();
     console::lineEnd();
-    console::write("  V této kopii Operation Tarvosk II chybí file '"_cp);
+    console::write(tr<"  V této kopii Operation Tarvosk II chybí file '",
+                      "  This copy of Operation Tarvosk II is missing the file '">);
     console::write(stoppedAt);
     console::write("'");
     console::lineEnd();
@@ -126,8 +127,7 @@ void checkDataFiles(std::string_view programName)
     // DEPARTS: a missing file ends with exit code 2 ("file not found"), where
     // the original ended with 0, a failure reported as success to whatever
     // started the game.
-    constexpr int missingFileExitCode = 2;
-    console::endProgram(missingFileExitCode);
+    console::endProgram(fsys::dosError::fileNotFound);
 }
 
 void playGame()
