@@ -11,8 +11,6 @@
 // repeat each pixel, the smaller ones average the pixels they cover. No
 // font is needed to show any of them, and the same build gives the same
 // files. Exit code 1 when a file cannot be written.
-#include <zlib.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -28,6 +26,7 @@
 #include "console/vga/vga.h"
 #include "console/virtual/virtual_console.h"
 #include "game/core/effects.h"
+#include "tools/screenshots/png.h"
 
 namespace {
 
@@ -113,48 +112,9 @@ Picture scaled(const Picture& from, int size)
     return to;
 }
 
-void putBig32(std::string& out, std::uint32_t v)
+std::string pngOf(const Picture& picture)
 {
-    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>((v >> shift) & 0xFF));
-}
-
-void putChunk(std::string& out, std::string_view type, const std::string& data)
-{
-    putBig32(out, static_cast<std::uint32_t>(data.size()));
-    std::string body(type);
-    body += data;
-    out += body;
-    putBig32(out, static_cast<std::uint32_t>(
-                      crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()))));
-}
-
-// The picture as a PNG file: 8-bit RGB, no filter, no time or text chunk.
-std::string png(const Picture& picture)
-{
-    std::string raw;
-    for (int y = 0; y < picture.size; ++y) {
-        raw.push_back('\0');
-        for (int x = 0; x < picture.size; ++x) {
-            const std::uint32_t p = picture.at(x, y);
-            for (int shift : {16, 8, 0}) raw.push_back(static_cast<char>((p >> shift) & 0xFF));
-        }
-    }
-    uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
-    std::string packed(packedSize, '\0');
-    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(raw.data()),
-                  static_cast<uLong>(raw.size()), 9) != Z_OK)
-        return {};
-    packed.resize(packedSize);
-
-    std::string header;
-    putBig32(header, static_cast<std::uint32_t>(picture.size));
-    putBig32(header, static_cast<std::uint32_t>(picture.size));
-    header += std::string("\x08\x02\x00\x00\x00", 5);  // 8 bits, RGB, deflate, no filter choice, no interlace
-    std::string out("\x89PNG\r\n\x1a\n", 8);
-    putChunk(out, "IHDR", header);
-    putChunk(out, "IDAT", packed);
-    putChunk(out, "IEND", "");
-    return out;
+    return screenshots::pngOfFrame(picture.pixels, picture.size, picture.size);
 }
 
 std::string hexColour(std::uint32_t p)
@@ -215,7 +175,7 @@ int main(int argc, char** argv)
     bool written = writeFile(outDir / "qxb.svg", svg(icon));
     for (int size : {16, 32, 48, 64, 128, 256}) {
         const std::string name = std::to_string(size) + "x" + std::to_string(size);
-        written = writeFile(outDir / name / "qxb.png", png(scaled(icon, size))) && written;
+        written = writeFile(outDir / name / "qxb.png", pngOf(scaled(icon, size))) && written;
     }
     return written ? 0 : 1;
 }
