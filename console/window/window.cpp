@@ -25,7 +25,6 @@
 #include "console/speaker/speaker.h"
 #include "console/vga/vga.h"
 #include "textfiles/codepages.h"
-#include "textfiles/transliterate.h"
 
 namespace qxb::console {
 namespace {
@@ -40,7 +39,9 @@ struct Window {
     ScreenModel& model = screenModel();
     SDL_Window* window = nullptr;
     SDL_Surface* frameSurface = nullptr;
-    std::vector<std::uint32_t> frame;
+    std::vector<std::uint32_t> frame;  // what the window shows
+    std::vector<std::uint32_t> next;   // the frame being drawn
+    SDL_Rect changed{};  // the part of the frame that differs from what the window shows
     std::uint64_t clockStart = 0;  // the blink counts from here
     const char* frameFile = nullptr;
     std::FILE* keyLog = nullptr;
@@ -125,6 +126,7 @@ SDL_Rect placement(int width, int height)
     return {(width - pictureWidth) / 2, (height - pictureHeight) / 2, pictureWidth, pictureHeight};
 }
 
+// The whole window: black bars, the frame scaled into its place.
 void showFrame()
 {
     SDL_Surface* surface = SDL_GetWindowSurface(w.window);
@@ -137,6 +139,55 @@ void showFrame()
         SDL_BlitScaled(w.frameSurface, nullptr, surface, &place);
     SDL_UpdateWindowSurface(w.window);
     w.windowStale = false;
+    w.changed = {};
+}
+
+// Only the part of the frame that changed (a word of the rain, a typed
+// letter, the cursor's blink), when the picture stands at a whole factor,
+// where the part's pixels are exactly those of the whole; else the whole.
+void showChanged()
+{
+    SDL_Surface* surface = SDL_GetWindowSurface(w.window);
+    if (surface == nullptr) return;
+    const SDL_Rect place = placement(surface->w, surface->h);
+    const int factor = place.w / vga::frameWidth;
+    if (factor < 1 || place.w != factor * vga::frameWidth || place.h != factor * vga::frameHeight) {
+        showFrame();
+        return;
+    }
+    SDL_Rect part = w.changed;
+    SDL_Rect target{place.x + part.x * factor, place.y + part.y * factor, part.w * factor, part.h * factor};
+    if (factor == 1)
+        SDL_BlitSurface(w.frameSurface, &part, surface, &target);
+    else
+        SDL_BlitScaled(w.frameSurface, &part, surface, &target);
+    SDL_UpdateWindowSurfaceRects(w.window, &target, 1);
+    w.changed = {};
+}
+
+// Takes the frame just drawn into the one the window shows, and the box
+// around the pixels that differ into `changed`.
+void takeNextFrame()
+{
+    int left = vga::frameWidth, right = -1, top = vga::frameHeight, bottom = -1;
+    for (int y = 0; y < vga::frameHeight; ++y) {
+        const std::size_t row = static_cast<std::size_t>(y) * vga::frameWidth;
+        int x = 0;
+        while (x < vga::frameWidth && w.next[row + x] == w.frame[row + x]) ++x;
+        if (x == vga::frameWidth) continue;
+        int last = vga::frameWidth - 1;
+        while (w.next[row + last] == w.frame[row + last]) --last;
+        left = std::min(left, x);
+        right = std::max(right, last);
+        top = std::min(top, y);
+        bottom = y;
+        std::copy(w.next.begin() + static_cast<long>(row + x), w.next.begin() + static_cast<long>(row + last + 1),
+                  w.frame.begin() + static_cast<long>(row + x));
+    }
+    if (bottom < 0) return;
+    SDL_Rect box{left, top, right - left + 1, bottom - top + 1};
+    if (w.changed.w > 0) SDL_UnionRect(&w.changed, &box, &box);
+    w.changed = box;
 }
 
 // Brings the window up to date with the model and the blink.
@@ -155,17 +206,20 @@ void draw()
                          w.model.cursorColumn() != w.shownColumn || w.model.cursorRow() != w.shownRow ||
                          w.model.cursorVisible() != w.shownCursor || !(phase == w.shownPhase);
     if (changed) {
-        vga::renderFrame(w.model, w.page, phase, w.frame);
+        vga::renderFrame(w.model, w.page, phase, w.next);
+        takeNextFrame();
         w.frameValid = true;
         w.shownChanges = w.model.changeCount();
         w.shownColumn = w.model.cursorColumn();
         w.shownRow = w.model.cursorRow();
         w.shownCursor = w.model.cursorVisible();
         w.shownPhase = phase;
-        w.windowStale = true;
         if (w.frameFile != nullptr) writeFrameFile();
     }
-    if (w.windowStale) showFrame();
+    if (w.windowStale)
+        showFrame();
+    else if (w.changed.w > 0)
+        showChanged();
 }
 
 void toggleFullScreen()
@@ -210,15 +264,9 @@ void textInput(const char* text)
         w.swallowText = false;
         return;
     }
-    const std::string_view utf8(text);
-    for (std::size_t at = 0; at < utf8.size();) {
-        const auto ch = nextUtf8(utf8, at);
-        const int byte = ch ? typedByte(w.page, *ch) : -1;
-        if (byte >= 0x20 && byte < 0x100)
-            push(static_cast<unsigned char>(byte));
-        else
-            pushExtended(key::unknown);  // a character the code page lacks: still one key press
-    }
+    const std::string keys = pckeys::typedKeys(text, w.page);
+    if (w.count + keys.size() > w.queue.size()) return;  // the whole text or none of it
+    for (char k : keys) push(static_cast<unsigned char>(k));
 }
 
 void handle(const SDL_Event& event)
@@ -348,6 +396,7 @@ void start(CodePage page)
     w.window = SDL_CreateWindow(windowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, vga::frameWidth * factor,
                                 shapeHeight * factor, SDL_WINDOW_RESIZABLE);
     w.frame.assign(vga::framePixels, 0);
+    w.next.assign(vga::framePixels, 0);
     if (w.window != nullptr)
         w.frameSurface = SDL_CreateRGBSurfaceWithFormatFrom(w.frame.data(), vga::frameWidth, vga::frameHeight, 32,
                                                             vga::frameWidth * 4, SDL_PIXELFORMAT_RGB888);
