@@ -20,7 +20,8 @@
 #   it cannot make or write, no HOME, a file in the way, a game folder that
 #   is a link, not a folder or another user's, no installed game), each
 #   with its message and exit code and nothing written elsewhere; two
-#   launchers at once on a new folder, 50 times
+#   launchers at once on a new folder, 50 times; the desktop entry's command
+#   opens the game's window (under Xvfb)
 # - cmake --install --prefix P: the launcher started through a symbolic
 #   link finds the game under the prefix it was installed with
 # - cpack -G ZIP holds exactly the distribution diskette
@@ -152,7 +153,7 @@ MANWIDTH=80 man --warnings -l "$root/usr/share/man/man6/qxb.6.gz" >"$E2E_TMP/man
 [ -s "$E2E_TMP/man.err" ] && e2e_fail "the manual page renders with warnings: $(cat "$E2E_TMP/man.err")"
 for text in --universal --plain --sound "--record file" --help --version "EXIT STATUS" "255" \
     "~/.local/share/qxb/cs/" "/usr/lib/games/qxb/cs/qxb" "QXB $version" ENVIRONMENT QXB_PALETTE COLORTERM \
-    ESCDELAY XDG_DATA_HOME BUGS AUTHORS "SEE ALSO"; do
+    ESCDELAY XDG_DATA_HOME BUGS AUTHORS "SEE ALSO" --window --monitor-shape; do
     grep -qF -- "$text" "$E2E_TMP/man.txt" || e2e_fail "the manual page lacks \"$text\""
 done
 
@@ -372,6 +373,42 @@ for round in $(seq 50); do
         e2e_fail "round $round: exit codes $first and $second: $(cat "$h.err1" "$h.err2")"
     links_of "$h/.local/share/qxb/cs" cs
 done
+
+# --- From the desktop menu ---------------------------------------------------
+
+# The desktop entry's command, the launcher taken from the scratch root, on
+# an X server of its own and without a terminal: the game's window opens.
+if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
+    exec 3>"$E2E_TMP/display"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+    xvfb=$!
+    exec 3>&-
+    e2e_on_exit "kill $xvfb 2>/dev/null"
+    for _ in $(seq 50); do [ -s "$E2E_TMP/display" ] && break; sleep 0.1; done
+    display=":$(cat "$E2E_TMP/display")"
+    [ "$display" != ":" ] || e2e_fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
+    eval "set -- $(sed -n 's/^Exec=//p' "$root/usr/share/applications/qxb.desktop" | head -n 1)"
+    e2e_assert_eq /usr/games/qxb "$1" "the desktop entry's program"
+    shift
+    h="$E2E_TMP/home-desktop"
+    mkdir "$h"
+    env -i PATH="$PATH" LC_ALL=C.UTF-8 HOME="$h" DISPLAY="$display" "$launcher" "$@" </dev/null \
+        >"$E2E_TMP/desktop.out" 2>"$E2E_TMP/desktop.err" &
+    game=$!
+    e2e_on_exit "kill $game 2>/dev/null"
+    window=""
+    for _ in $(seq 100); do
+        window=$(DISPLAY=$display xdotool search --classname '^qxb$' 2>/dev/null | head -n 1)
+        [ -n "$window" ] && break
+        sleep 0.1
+    done
+    [ -n "$window" ] || e2e_fail "the desktop entry's command opened no window: $(cat "$E2E_TMP/desktop.err")"
+    kill "$game"
+    links_of "$h/.local/share/qxb/cs" cs
+    e2e_log "the desktop entry opened the game's window"
+else
+    e2e_log "NOTE: no Xvfb or xdotool: the desktop entry's window is not tried"
+fi
 
 # --- The arguments the launcher passes on ------------------------------------
 
