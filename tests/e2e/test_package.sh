@@ -125,7 +125,7 @@ e2e_assert_eq "$version" "$(field Version)" "Version"
 e2e_assert_eq "$arch" "$(field Architecture)" "Architecture"
 e2e_assert_eq games "$(field Section)" "Section"
 depends=$(field Depends)
-for library in libncursesw6 libtinfo6 libportaudio2 libc6; do
+for library in libncursesw6 libtinfo6 libportaudio2 libsdl2-2.0-0 libc6; do
     grep -qE "(^|, )$library( |,|$)" <<<"$depends" || e2e_fail "Depends lacks $library: $depends"
 done
 grep -qE -- '-dev( |,|$)' <<<"$depends" && e2e_fail "Depends names a -dev package: $depends"
@@ -141,8 +141,9 @@ lintian --pedantic --info --display-experimental --fail-on error,warning,info,pe
     { cat "$E2E_TMP/lintian.txt" >&2; e2e_fail "lintian failed"; }
 grep -E '^[EWIPX]: ' "$E2E_TMP/lintian.txt" && e2e_fail "lintian reports tags not overridden"
 desktop-file-validate "$root/usr/share/applications/qxb.desktop" || e2e_fail "desktop-file-validate"
-grep -qx 'Exec="/usr/games/qxb"' "$root/usr/share/applications/qxb.desktop" ||
-    e2e_fail "the desktop entry does not start the installed launcher"
+grep -qx 'Exec="/usr/games/qxb" --window' "$root/usr/share/applications/qxb.desktop" &&
+    grep -qx 'Terminal=false' "$root/usr/share/applications/qxb.desktop" ||
+    e2e_fail "the desktop entry does not start the installed launcher's window"
 appstreamcli validate --no-net "$root/usr/share/metainfo/example.qxb.qxb.metainfo.xml" >"$E2E_TMP/appstream.txt" 2>&1 ||
     { cat "$E2E_TMP/appstream.txt" >&2; e2e_fail "appstreamcli validate"; }
 
@@ -466,7 +467,7 @@ launch "$cwd" HOME="$h" --
 e2e_assert_eq 1 "$status" "through a link: exit code (the game's, without a terminal)"
 e2e_assert_eq "$prefix/lib/games/qxb/cs/qxb" "$(readlink "$h/.local/share/qxb/cs/qxb")" "through a link: the program"
 desktop-file-validate "$prefix/share/applications/qxb.desktop" || e2e_fail "desktop-file-validate, under $prefix"
-grep -qxF "Exec=\"$prefix/games/qxb\"" "$prefix/share/applications/qxb.desktop" ||
+grep -qxF "Exec=\"$prefix/games/qxb\" --window" "$prefix/share/applications/qxb.desktop" ||
     e2e_fail "the desktop entry of an install under $prefix does not start its launcher"
 MANWIDTH=400 man -l "$prefix/share/man/man6/qxb.6.gz" 2>/dev/null | grep -qF "$prefix/lib/games/qxb/cs/qxb" ||
     e2e_fail "the manual page of an install under $prefix does not name its files there"
