@@ -114,6 +114,12 @@ for size in $icon_sizes; do
     grep -qF "PNG image data, $size x $size," <<<"$(file -b "$png")" || e2e_fail "the icon $png: $(file -b "$png")"
 done
 grep -qiE "<text|font" "$root/usr/share/icons/hicolor/scalable/apps/qxb.svg" && e2e_fail "the SVG icon needs a font"
+# Drawn in the title's colours: blue, the frame's brown, the letters' light red.
+if command -v convert >/dev/null; then
+    colours=$(convert "$root/usr/share/icons/hicolor/64x64/apps/qxb.png" -unique-colors txt:- |
+        grep -o '#[0-9A-F]\{6\}' | sort | tr '\n' ' ')
+    e2e_assert_eq "#0000AA #AA5500 #FF5555 " "$colours" "the colours of the 64-pixel icon"
+fi
 # Every file dated from debian/changelog.
 epoch=$(dpkg-parsechangelog -l "$src/debian/changelog" -S Timestamp)
 dates=$(dpkg-deb --fsys-tarfile "$deb" | tar -tv --full-time -f - | awk '{print $4 " " $5}' | sort -u)
