@@ -8,9 +8,10 @@
 #   control file names the section, the version of CMakeLists.txt and the
 #   run-time libraries, no -dev package; a -dbgsym package comes with it;
 #   lintian --pedantic reports no tag on them and on the source package but
-#   the explained overrides;
-#   desktop-file-validate and appstreamcli validate pass the desktop entry
-#   and the metadata
+#   the explained overrides; desktop-file-validate and appstreamcli
+#   validate-tree pass the desktop entry and the metadata; the icons are
+#   square PNGs of their sizes in the title's colours, and an SVG without a
+#   font; every file bears the changelog's time
 # - the manual page renders without a warning and names every option
 # - the launcher, with a scratch HOME, starts the game at the tram stop; a
 #   save lands in the player's game folder and nowhere in the package's
@@ -141,7 +142,7 @@ e2e_assert_eq "Czech text adventure for the 80x25 text console" "$(field Descrip
 e2e_assert_eq "qxb-dbgsym" "$(dpkg-deb -f "$dbgsym" Package)" "the debug symbols' package"
 e2e_assert_eq "$maintainer" "$(field Maintainer)" "Maintainer"
 
-e2e_log "lintian --pedantic, desktop-file-validate, appstreamcli validate ..."
+e2e_log "lintian --pedantic, desktop-file-validate, appstreamcli validate-tree ..."
 lintian --pedantic --info --display-experimental --fail-on error,warning,info,pedantic \
     "$build/qxb_${version}_${arch}.changes" "$E2E_TMP/again/qxb_$version.dsc" >"$E2E_TMP/lintian.txt" 2>&1 ||
     { cat "$E2E_TMP/lintian.txt" >&2; e2e_fail "lintian failed"; }
@@ -150,7 +151,8 @@ desktop-file-validate "$root/usr/share/applications/qxb.desktop" || e2e_fail "de
 grep -qx 'Exec="/usr/games/qxb" --window' "$root/usr/share/applications/qxb.desktop" &&
     grep -qx 'Terminal=false' "$root/usr/share/applications/qxb.desktop" ||
     e2e_fail "the desktop entry does not start the installed launcher's window"
-appstreamcli validate --no-net "$root/usr/share/metainfo/example.qxb.qxb.metainfo.xml" >"$E2E_TMP/appstream.txt" 2>&1 ||
+# The metadata over the whole tree: with the desktop entry it launches.
+appstreamcli validate-tree --no-net "$root" >"$E2E_TMP/appstream.txt" 2>&1 ||
     { cat "$E2E_TMP/appstream.txt" >&2; e2e_fail "appstreamcli validate"; }
 
 # --- The manual page --------------------------------------------------------
