@@ -264,8 +264,8 @@ english|HOME="$h"|--english|$h/.local/share/qxb/en
 EOF
 [ -z "$(find "$E2E_TMP/home-universal" -name cs)" ] || e2e_fail "--universal made a Czech folder too"
 
-# Links that point elsewhere or nowhere are made anew; the player's own
-# files stay as they were.
+# Links that point elsewhere or nowhere are made anew, a stopped launcher's
+# leftover goes; the player's own files stay as they were.
 h="$E2E_TMP/home-stale"
 dir="$h/.local/share/qxb/cs"
 mkdir -p "$dir"
@@ -273,6 +273,12 @@ ln -s /nonexistent/story.tex "$dir/story.tex"
 ln -s "$root/usr/share/games/qxb/us/lokace0.tex" "$dir/lokace0.tex"
 printf 'mine\n' >"$dir/notes.txt"
 cp "$folder/tramvaj.sav" "$dir/"
+# A launcher stopped between making a link under its own name and renaming
+# it left that link behind.
+sh -c 'exit 0' &
+gone=$!
+wait "$gone"
+ln -s "$root/usr/share/games/qxb/cs/story.tex" "$dir/.story.tex.qxb-$gone"
 launch "$cwd" HOME="$h" -- 
 e2e_assert_eq 1 "$status" "stale links: exit code"
 links_of "$dir" cs "notes.txt tramvaj.sav"
