@@ -26,7 +26,7 @@ set -euo pipefail
 play=(g++ cmake ninja-build pkg-config libncurses-dev portaudio19-dev libasound2-dev libsdl2-dev zlib1g-dev)
 package=("${play[@]}" dpkg-dev debhelper file)
 test=("${package[@]}" libgtest-dev libgmock-dev libbenchmark-dev tmux clang libclang-rt-14-dev
-      lintian man-db unzip libxml2-utils xvfb xdotool x11-apps x11-xkb-utils imagemagick console-setup-linux
+      lintian man-db unzip libxml2-utils xvfb xdotool x11-apps imagemagick console-setup-linux
       appstream desktop-file-utils)
 web=(emscripten chromium python3-websocket fonts-dejavu-core python3-fonttools python3-brotli)
 # emscripten needs some node. A machine may have NodeSource's nodejs, whose

@@ -13,8 +13,9 @@ its own prompt in the same X server, printed as a Markdown table:
   (default 10): the window at the title waiting for its key (nothing
   blinks, no cursor), at the prompt (the cursor blinks), DOSBox at Z:\\>
 - the opening (title, rain, six story pages) against its own delays and
-  tones, read from the frames the window draws, the player answering at
-  once at every pause (as scripts/measure_opening.sh does in a terminal)
+  tones, read from the frames the window draws (written to /dev/shm, each
+  also costing the program the writing), the player answering at once at
+  every pause (as scripts/measure_opening.sh does in a terminal)
 
 Needs Xvfb, xdotool and qxb_frametext (tools/frametext); DOSBox is measured
 when installed (apt-get install dosbox). Build without the sanitizers for
@@ -39,6 +40,8 @@ for path in (os.path.join(game, "qxb"), frametext):
     if not os.access(path, os.X_OK):
         sys.exit(f"window_figures: not built: {path}")
 tmp = tempfile.mkdtemp(prefix="qxb-window-figures.")
+# The frames the window writes for the timings go to memory, not to a disk.
+frames = tempfile.mkdtemp(prefix="qxb-window-frames.", dir="/dev/shm" if os.path.isdir("/dev/shm") else None)
 children = []
 
 
@@ -48,6 +51,7 @@ def cleanup():
             child.kill()
             child.wait()
     shutil.rmtree(tmp, ignore_errors=True)
+    shutil.rmtree(frames, ignore_errors=True)
 
 
 def start_xvfb():
@@ -134,10 +138,21 @@ def screen_text(frame):
     return result.stdout if result.returncode == 0 else ""
 
 
-def wait_for(frame, text, absent=False, seconds=60):
+def window_text(pid):
+    """What the window of process PID shows, read back from the X server."""
+    found = subprocess.run(["xdotool", "search", "--pid", str(pid), "--classname", "^qxb$"],
+                           capture_output=True, text=True).stdout.split()
+    if not found:
+        return ""
+    picture = os.path.join(tmp, "window.ppm")
+    shot = subprocess.run(f"xwd -id {found[0]} -silent | convert xwd:- -sample 50% ppm:- > {picture}", shell=True)
+    return screen_text(picture) if shot.returncode == 0 else ""
+
+
+def wait_for(frame, text, absent=False, seconds=60, pid=None):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
-        shown = text in screen_text(frame)
+        shown = text in (window_text(pid) if pid else screen_text(frame))
         if shown != absent:
             return time.monotonic()
         time.sleep(0.01)
@@ -156,7 +171,7 @@ try:
     start_xvfb()
     game_copy = os.path.join(tmp, "cs")
     shutil.copytree(game, game_copy)
-    frame = os.path.join(tmp, "frame.ppm")
+    frame = os.path.join(frames, "frame.ppm")
 
     # Exec to the first frame.
     firsts = []
@@ -171,15 +186,16 @@ try:
         firsts.append((time.monotonic() - t0) * 1000)
         end(child)
 
-    # Idle at the title's key wait and at the prompt.
-    child, _ = start_window(frame)
-    wait_for(frame, "Zbastlila Ornavex Corporation roku 1996")
+    # Idle at the title's key wait and at the prompt, the window read back
+    # from the X server (no frames written).
+    child, _ = start_window()
+    wait_for(None, "Zbastlila Ornavex Corporation roku 1996", pid=child.pid)
     time.sleep(1)
     at_title = sample_idle(child.pid)
     keys("space")
-    wait_for(frame, "Do you want to play introduction?")
+    wait_for(None, "Do you want to play introduction?", pid=child.pid)
     keys("n")
-    wait_for(frame, "Points: 0 of 255")
+    wait_for(None, "Points: 0 of 255", pid=child.pid)
     time.sleep(1)
     at_prompt = sample_idle(child.pid)
     end(child)

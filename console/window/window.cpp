@@ -40,8 +40,15 @@ struct Window {
     SDL_Window* window = nullptr;
     SDL_Surface* frameSurface = nullptr;
     std::vector<std::uint32_t> frame;  // what the window shows
-    std::vector<std::uint32_t> next;   // the frame being drawn
     SDL_Rect changed{};  // the part of the frame that differs from what the window shows
+    // What each cell of the frame shows: its cell, the cursor, the blink.
+    struct Drawn {
+        Cell cell;
+        bool cursor = false;
+        bool textShown = true;
+        friend bool operator==(const Drawn&, const Drawn&) = default;
+    };
+    std::array<Drawn, static_cast<std::size_t>(ScreenModel::columns * ScreenModel::rows)> drawn{};
     std::uint64_t clockStart = 0;  // the blink counts from here
     const char* frameFile = nullptr;
     std::FILE* keyLog = nullptr;
@@ -165,31 +172,6 @@ void showChanged()
     w.changed = {};
 }
 
-// Takes the frame just drawn into the one the window shows, and the box
-// around the pixels that differ into `changed`.
-void takeNextFrame()
-{
-    int left = vga::frameWidth, right = -1, top = vga::frameHeight, bottom = -1;
-    for (int y = 0; y < vga::frameHeight; ++y) {
-        const std::size_t row = static_cast<std::size_t>(y) * vga::frameWidth;
-        int x = 0;
-        while (x < vga::frameWidth && w.next[row + x] == w.frame[row + x]) ++x;
-        if (x == vga::frameWidth) continue;
-        int last = vga::frameWidth - 1;
-        while (w.next[row + last] == w.frame[row + last]) --last;
-        left = std::min(left, x);
-        right = std::max(right, last);
-        top = std::min(top, y);
-        bottom = y;
-        std::copy(w.next.begin() + static_cast<long>(row + x), w.next.begin() + static_cast<long>(row + last + 1),
-                  w.frame.begin() + static_cast<long>(row + x));
-    }
-    if (bottom < 0) return;
-    SDL_Rect box{left, top, right - left + 1, bottom - top + 1};
-    if (w.changed.w > 0) SDL_UnionRect(&w.changed, &box, &box);
-    w.changed = box;
-}
-
 // Brings the window up to date with the model and the blink.
 void draw()
 {
@@ -206,15 +188,29 @@ void draw()
                          w.model.cursorColumn() != w.shownColumn || w.model.cursorRow() != w.shownRow ||
                          w.model.cursorVisible() != w.shownCursor || !(phase == w.shownPhase);
     if (changed) {
-        vga::renderFrame(w.model, w.page, phase, w.next);
-        takeNextFrame();
+        // The cells that show something else than they did, each drawn anew.
+        for (int row = 1; row <= ScreenModel::rows; ++row)
+            for (int column = 1; column <= ScreenModel::columns; ++column) {
+                const Cell& cell = w.model.cell(column, row);
+                const bool cursor = w.model.cursorVisible() && phase.cursorShown &&
+                                    column == w.model.cursorColumn() && row == w.model.cursorRow();
+                const Window::Drawn now{cell, cursor, !cell.blink || phase.textShown};
+                auto& shown = w.drawn[static_cast<std::size_t>((row - 1) * ScreenModel::columns + column - 1)];
+                if (w.frameValid && shown == now) continue;
+                vga::renderCell(cell, w.page, now.textShown, cursor, column, row, w.frame);
+                shown = now;
+                SDL_Rect box{(column - 1) * vga::cellWidth, (row - 1) * vga::cellHeight, vga::cellWidth,
+                             vga::cellHeight};
+                if (w.changed.w > 0) SDL_UnionRect(&w.changed, &box, &box);
+                w.changed = box;
+            }
         w.frameValid = true;
         w.shownChanges = w.model.changeCount();
         w.shownColumn = w.model.cursorColumn();
         w.shownRow = w.model.cursorRow();
         w.shownCursor = w.model.cursorVisible();
         w.shownPhase = phase;
-        if (w.frameFile != nullptr) writeFrameFile();
+        if (w.frameFile != nullptr && w.changed.w > 0) writeFrameFile();
     }
     if (w.windowStale)
         showFrame();
@@ -396,7 +392,6 @@ void start(CodePage page)
     w.window = SDL_CreateWindow(windowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, vga::frameWidth * factor,
                                 shapeHeight * factor, SDL_WINDOW_RESIZABLE);
     w.frame.assign(vga::framePixels, 0);
-    w.next.assign(vga::framePixels, 0);
     if (w.window != nullptr)
         w.frameSurface = SDL_CreateRGBSurfaceWithFormatFrom(w.frame.data(), vga::frameWidth, vga::frameHeight, 32,
                                                             vga::frameWidth * 4, SDL_PIXELFORMAT_RGB888);
