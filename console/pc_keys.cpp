@@ -4,6 +4,7 @@
 #include "console/pc_keys.h"
 
 #include "console/console.h"
+#include "textfiles/transliterate.h"
 
 namespace qxb::console::pckeys {
 namespace {
@@ -142,6 +143,23 @@ Press fromDomCode(std::string_view code, Modifiers modifiers)
     for (const Row& row : rows)
         if (row.code == code) return fromRow(row, modifiers);
     return {};
+}
+
+std::string typedKeys(std::string_view utf8, CodePage page)
+{
+    std::string keys;
+    for (std::size_t at = 0; at < utf8.size();) {
+        const auto ch = nextUtf8(utf8, at);
+        if (ch && (*ch < 0x20 || *ch == 0x7F)) continue;
+        const int byte = ch ? typedByte(page, *ch) : -1;
+        if (byte >= 0x20 && byte < 0x100) {
+            keys += static_cast<char>(byte);
+        } else {
+            keys += static_cast<char>(key::extended);
+            keys += static_cast<char>(key::unknown);
+        }
+    }
+    return keys;
 }
 
 }  // namespace qxb::console::pckeys

@@ -16,7 +16,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+
+#include "textfiles/codepages.h"
 
 namespace qxb::console::pckeys {
 
@@ -46,5 +49,12 @@ Press fromUsage(unsigned usage, Modifiers modifiers);
 
 // A key by its KeyboardEvent.code: "KeyA", "F1", "ArrowLeft".
 Press fromDomCode(std::string_view code, Modifiers modifiers);
+
+// Typed text (UTF-8, as the window's text input or a page's key event
+// gives it) as the bytes the PC's keyboard gives: each character its byte
+// of `page` (the universal edition takes a Czech letter as its base
+// letter), one the page lacks, and anything that is no UTF-8, 0 255.
+// Control characters give nothing: their keys come through the key table.
+std::string typedKeys(std::string_view utf8, CodePage page);
 
 }  // namespace qxb::console::pckeys

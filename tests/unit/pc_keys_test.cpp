@@ -159,4 +159,26 @@ TEST(PcKeys, ThePagesNamesGiveTheSameKeys)
     EXPECT_EQ(fromDomCode("", {}).kind, Kind::none);
 }
 
+TEST(PcKeys, TypedTextBecomesBytesOfTheCodePage)
+{
+    const std::string unknown = {'\0', '\xff'};
+    struct Case {
+        const char* what;
+        std::string_view utf8;
+        qxb::CodePage page;
+        std::string keys;
+    };
+    const Case cases[] = {
+        {"Czech letters in code page 852", "ěščřžýáíéúůŽ", qxb::CodePage::cp852,
+         "\xd8\xe7\x9f\xfd\xa7\xec\xa0\xa1\x82\xa3\x85\xa6"},
+        {"the universal edition takes them as their base letters", "čřŽ", qxb::CodePage::cp437, "crZ"},
+        {"a letter both pages have is its own byte in 437", "é", qxb::CodePage::cp437, "\x82"},
+        {"a character the page lacks is one unknown key", "a€b", qxb::CodePage::cp852, "a" + unknown + "b"},
+        {"bytes that are no UTF-8 are unknown keys, one each", "\xc4x\xff", qxb::CodePage::cp852,
+         unknown + "x" + unknown},
+        {"control characters come through the key table, not here", "\r\x1b\x7f", qxb::CodePage::cp852, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(typedKeys(c.utf8, c.page), c.keys) << c.what;
+}
+
 }  // namespace
