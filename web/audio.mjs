@@ -67,12 +67,18 @@ export function createSpeaker() {
     }
   }
 
+  function wake() {
+    if (!document.hidden && audio && audio.state === 'suspended') audio.resume().catch(() => {});
+  }
+
   document.addEventListener('visibilitychange', () => {
     if (document.hidden) silence();
-    else if (audio && audio.state === 'suspended') audio.resume().catch(() => {});
+    else wake();
   });
   document.addEventListener('freeze', silence);
+  document.addEventListener('resume', wake);
   window.addEventListener('pagehide', silence);
+  window.addEventListener('pageshow', wake);
 
   speaker.unlock = unlock;
   speaker.tone = tone;

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr qxb::CodePage page = qxb::universalEdition ? qxb::CodePage::cp437 : qxb::CodePage::cp852;
+constexpr qxb::CodePage page = qxb::editionPage;
 
 // A text of the code page as UTF-8.
 std::string utf8Of(std::string_view text)

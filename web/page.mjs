@@ -466,13 +466,22 @@ function keepOffline() {
   if (offlineAsked || !('serviceWorker' in navigator) || !window.isSecureContext) return;
   offlineAsked = true;
   let tookOver = false;
+  // A newer site waits until the next start; before the game starts it
+  // takes over at once, and the page loads again, all from the new site.
+  const takeOver = (worker) => {
+    if (!worker || started || !navigator.serviceWorker.controller) return;
+    tookOver = true;
+    worker.postMessage('take-over');
+  };
   navigator.serviceWorker.register('sw.js').then((registration) => {
-    // A newer site waits until the next start; before the game starts it
-    // takes over at once, and the page loads again, all from the new site.
-    if (registration.waiting && !started) {
-      tookOver = true;
-      registration.waiting.postMessage('take-over');
-    }
+    takeOver(registration.waiting);
+    registration.addEventListener('updatefound', () => {
+      const worker = registration.installing;
+      if (!worker) return;
+      worker.addEventListener('statechange', () => {
+        if (worker.state === 'installed') takeOver(worker);
+      });
+    });
   }).catch((e) => console.warn('The page will not work offline:', e));
   navigator.serviceWorker.addEventListener('controllerchange', () => {
     if (tookOver && !started && api.state !== 'failed') location.reload();

@@ -13,7 +13,11 @@ makes the table):
   prompt, as a share of that time
 - renderer_cpu_percent, gpu_cpu_percent: CPU time of the page's renderer
   process and of the GPU process over the same time (/proc), as a share of
-  one core; renderer_pss_mb: the renderer's proportional set size then
+  one core; renderer_pss_mb: the renderers' proportional set size then
+  (all, and the largest: the page's)
+- still_busy_percent: the same main-thread share on a screen where nothing
+  blinks (the title's last screen, the cursor hidden), with the frames drawn
+  and the renderers' CPU meanwhile
 - opening_title_ms, opening_rain_ms, opening_pages_ms: the opening timed as
   scripts/measure_opening.sh times it on the terminal: the title (program
   start to the credit line), the rain (key to the intro's question) and the
@@ -149,6 +153,22 @@ def main():
             used = (after_cpu[kind][0] - before_cpu[kind][0]) / ticks
             name = "renderer_cpu_percent" if kind == "renderer" else "gpu_cpu_percent"
             print(f"{name}\t{100 * used / wall:.2f}")
+        # Idle with nothing blinking: the title's last screen waits for a key.
+        b.navigate(f"{url}?go&edition=cs")
+        poll(b, shows(CREDIT))
+        poll(b, "qxb.idle()")
+        time.sleep(1)
+        still_before = {m["name"]: m["value"] for m in b.call("Performance.getMetrics")["metrics"]}
+        still_cpu = process_cpu(b)
+        frames = b.evaluate("qxb.frames")
+        time.sleep(idle_seconds)
+        still_after = {m["name"]: m["value"] for m in b.call("Performance.getMetrics")["metrics"]}
+        still_cpu_after = process_cpu(b)
+        still_busy = still_after["TaskDuration"] - still_before["TaskDuration"]
+        still_wall = still_after["Timestamp"] - still_before["Timestamp"]
+        still_renderer = (still_cpu_after["renderer"][0] - still_cpu["renderer"][0]) / ticks
+        print(f"still_busy_percent\t{100 * still_busy / still_wall:.3f}\t{b.evaluate('qxb.frames') - frames} frames, "
+              f"renderers {100 * still_renderer / still_wall:.2f} % CPU")
         print(f"renderer_pss_mb\t{after_cpu['renderer'][1] / 1024:.1f}\t{after_cpu['page_renderer_pss'] / 1024:.1f}")
     finally:
         b.close()

@@ -563,6 +563,12 @@ def test_screen_fits_at_every_pixel_ratio(s):
                 box = canvas_box(s.b)
                 check(box["ratio"] == 2, f"the ratio did not change: {box}")
                 check_fits(box, "after the ratio changed at run time")
+                # A browser zoom of 150 % changes both: the ratio grows and the
+                # window, counted in CSS pixels, shrinks by as much.
+                s.b.call("Emulation.setDeviceMetricsOverride", width=853, height=533, deviceScaleFactor=1.5,
+                         mobile=False)
+                time.sleep(0.3)
+                check_fits(canvas_box(s.b), "at a zoom of 150 %")
         finally:
             s.b.close()
     s.b = Browser(width=390, height=844)
@@ -680,14 +686,26 @@ def test_uploads_are_named_and_checked_by_the_game(s):
     check("x.sav" not in listing and "stará" in listing, f"F7 after the deletion:\n{listing}")
 
 
-def test_tone_stops_when_the_tab_freezes(s):
+def test_tone_stops_when_the_tab_freezes_or_hides(s):
+    # Another tab in front hides this one: its tone stops, and none sounds
+    # while it is hidden.
     s.b.navigate(f"{s.url}?go&edition=cs")
     s.b.wait_until("window.qxb && qxb.speaker().sounding", 30, "a tone of the title")
-    s.b.call("Page.setWebLifecycleState", state="frozen")
+    other = s.b.new_tab()
+    other.call("Page.bringToFront")
+    s.b.wait_until("document.hidden", 10, "the tab hidden")
+    check(s.b.evaluate("qxb.speaker().silenced") >= 1, "the tone was not stopped when the tab was hidden")
+    for _ in range(10):
+        check(not s.b.evaluate("qxb.speaker().sounding"), "a tone sounds in a hidden tab")
+        time.sleep(0.1)
+    # A tab frozen in the middle of a tone.
+    other.navigate(f"{s.url}?go&edition=cs")
+    other.wait_until("window.qxb && qxb.speaker().sounding", 30, "a tone of the title in the other tab")
+    other.call("Page.setWebLifecycleState", state="frozen")
     time.sleep(0.5)
-    s.b.call("Page.setWebLifecycleState", state="active")
-    state = s.b.evaluate("qxb.speaker()")
-    check(state["silenced"] >= 1, f"the tone was not stopped at the freeze: {state}")
+    other.call("Page.setWebLifecycleState", state="active")
+    state = other.evaluate("qxb.speaker()")
+    check(state["silenced"] >= 1 and not state["sounding"], f"the tone was not stopped at the freeze: {state}")
 
 
 def test_leaving_a_game_asks_first(s):
@@ -749,6 +767,41 @@ def test_offline_after_one_visit(s):
     _, answer = s.load("cestou")
     check(SAVED in answer, f"the save did not load offline:\n{answer}")
     s.b.expect_text("Points: 5 of 255", "the game offline")
+
+
+def test_a_new_site_takes_over_at_the_next_start(s):
+    """A changed site is a new service worker with a cache of its own, which
+    takes over at the next start, every file from the new site."""
+    import shutil
+    with tempfile.TemporaryDirectory() as tmp:
+        site = os.path.join(tmp, "site")
+        shutil.copytree(s.site, site)
+        server = subprocess.Popen([sys.executable, os.path.join(TOP, "web", "serve.py"), site],
+                                  stdout=subprocess.PIPE, text=True)
+        try:
+            url = server.stdout.readline().strip()
+            s.b.navigate(url)
+            s.b.wait_until("window.qxb && qxb.state === 'start' && navigator.serviceWorker.controller !== null",
+                           30, "the service worker in charge")
+            s.b.wait_until("caches.keys().then((k) => k.length === 1)", 30, "the site in its cache")
+            before = s.b.evaluate("caches.keys()")
+            with open(os.path.join(site, "qxb.css"), "a") as f:
+                f.write("\n/* a newer site */\n")
+            files = [os.path.join(site, n) for n in os.listdir(site) if n != "sw.js"]
+            subprocess.run([sys.executable, os.path.join(TOP, "web", "make_sw.py"), os.path.join(TOP, "web", "sw.js"),
+                            os.path.join(site, "sw.js"), *files], check=True)
+            s.b.evaluate("window.left = true")
+            s.b.navigate(url)
+            s.b.wait_until("!window.left && window.qxb && qxb.state === 'start' && caches.keys()"
+                           ".then((k) => k.length === 1 && k[0] !== " + json.dumps(before[0]) + ")", 30,
+                           "the new site's cache alone")
+            s.b.wait_until("fetch('qxb.css').then((r) => r.text()).then((t) => t.includes('a newer site'))", 30,
+                           "the new site's files")
+            check(s.b.evaluate("Array.from(document.styleSheets).some((sheet) => Array.from(sheet.cssRules)"
+                               ".length > 0)"), "the page has no style")
+        finally:
+            server.terminate()
+            server.wait()
 
 
 def test_a_broken_file_is_said(s):
@@ -874,10 +927,11 @@ TESTS = [
     test_blocked_site_data_still_plays,
     test_copy_paste_and_the_keyboard,
     test_uploads_are_named_and_checked_by_the_game,
-    test_tone_stops_when_the_tab_freezes,
+    test_tone_stops_when_the_tab_freezes_or_hides,
     test_leaving_a_game_asks_first,
     test_small_things,
     test_offline_after_one_visit,
+    test_a_new_site_takes_over_at_the_next_start,
     test_a_broken_file_is_said,
 ]
 
@@ -895,6 +949,7 @@ def main():
                 continue
             started = time.time()
             s = Session(url, **({"width": 1000, "height": 600} if test is test_title_picture_and_cursor else {}))
+            s.site = site
             try:
                 if test in (test_downloaded_save_is_the_terminal_one, test_canvas_is_the_renderers_frame,
                             test_live_region_reads_as_plain):
