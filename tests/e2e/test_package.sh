@@ -384,7 +384,9 @@ for round in $(seq 50); do
     first=0 second=0
     wait "${pids[0]}" || first=$?
     wait "${pids[1]}" || second=$?
-    [ "$first $second" = "0 0" ] ||
+    # Each game got as far as the title's key wait, where the empty input
+    # ends it with the plain console's code for an input that ended there.
+    [ "$first $second" = "65 65" ] ||
         e2e_fail "round $round: exit codes $first and $second: $(cat "$h.err1" "$h.err2")"
     links_of "$h/.local/share/qxb/cs" cs
 done
