@@ -377,16 +377,16 @@ for round in $(seq 50); do
     mkdir -p "$h"
     pids=()
     for which in 1 2; do
-        (cd "$cwd" && exec env -i PATH="$PATH" LC_ALL=C.UTF-8 HOME="$h" "$launcher" --plain \
-            </dev/null >/dev/null 2>"$h.err$which") &
+        (cd "$cwd" && printf '\nn\nF10\n' |
+            env -i PATH="$PATH" LC_ALL=C.UTF-8 HOME="$h" "$launcher" --plain >/dev/null 2>"$h.err$which") &
         pids+=($!)
     done
     first=0 second=0
     wait "${pids[0]}" || first=$?
     wait "${pids[1]}" || second=$?
-    # Each game got as far as the title's key wait, where the empty input
-    # ends it with the plain console's code for an input that ended there.
-    [ "$first $second" = "65 65" ] ||
+    # Each game played through the title and the intro's question to the
+    # prompt, where F10 ends it as a player's quit does.
+    [ "$first $second" = "0 0" ] ||
         e2e_fail "round $round: exit codes $first and $second: $(cat "$h.err1" "$h.err2")"
     links_of "$h/.local/share/qxb/cs" cs
 done
