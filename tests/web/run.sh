@@ -9,9 +9,11 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 bash "$top/scripts/web.sh" --build
 
-# Debian's eslint finds its own modules under /usr/share/nodejs.
-NODE_PATH=/usr/share/nodejs eslint --no-eslintrc -c "$top/web/.eslintrc.json" --max-warnings 0 \
-  "$top"/web/*.mjs "$top/web/sw.js" "$top"/tests/web/unit/*.mjs
+# Debian's eslint finds its own modules under /usr/share/nodejs. It is run
+# from the top of the tree: its ignore rules refuse a file outside the
+# working folder (scripts/test.sh calls this from the build folder).
+(cd "$top" && NODE_PATH=/usr/share/nodejs eslint --no-eslintrc -c web/.eslintrc.json --max-warnings 0 \
+  web/*.mjs web/sw.js tests/web/unit/*.mjs)
 echo "web: eslint found nothing"
 node --test "$top"/tests/web/unit/
 
