@@ -218,8 +218,9 @@ inline constexpr Synonym englishNounSynonyms[] = {
     // reluctantly, disliking
     {"hate", "nerad"}, {"loathe", "nerad"}, {"don't", "nerad"}, {"dont", "nerad"}, {"not", "nerad"},
     {"no", "nerad"}, {"never", "nerad"},
-    // no object: the queue
-    {"line", "no"}, {"queue", "no"},
+    // no object: the queue, and the doors, which open by their rules or not
+    // at all ("knock on the door" is a knock)
+    {"line", "no"}, {"queue", "no"}, {"door", "no"}, {"doors", "no"},
 };
 
 // The English edition's directions: what the player types, the direction
