@@ -441,6 +441,8 @@ TEST_F(PlaceWords, ReadingFindsTheFaultsOfMadeUpTexts)
         std::vector<std::string> nouns;
         std::size_t closedWays;
     };
+    // The Czech cases are Czech texts, which the English build takes only
+    // as translated pairs; their English halves ("-") are never read there.
     const std::vector<Case> czechCases = {
         // an inflected table word outside a sentence about a way
         {tr<"Pod nástěnkou je šmouha.", "-">, {"nastenka (nastenkou)"}, 0},
