@@ -60,6 +60,10 @@ void showBreak();
 // The one screen model every operation works on.
 ScreenModel& screenModel();
 
+// What the wait the program announced last says of itself (expectInput),
+// in the program's code page.
+std::string_view inputSays();
+
 // A fresh model and the random generator as at program start (the tests
 // begin each case with it).
 void resetScreen();

@@ -17,6 +17,7 @@ struct Console {
     const Backend* backend = nullptr;  // none chosen: the library's default
     ScreenModel model;
     std::uint32_t randomState = 1;
+    ShortString inputSays;
 };
 
 Console c;
@@ -27,11 +28,13 @@ const Backend& realisation() { return c.backend != nullptr ? *c.backend : defaul
 
 void useBackend(const Backend& backend) { c.backend = &backend; }
 ScreenModel& screenModel() { return c.model; }
+std::string_view inputSays() { return c.inputSays.view(); }
 
 void resetScreen()
 {
     c.model = ScreenModel{};
     c.randomState = 1;
+    c.inputSays.clear();
 }
 
 std::string runtimeErrorText(int errorNumber, std::string_view fileName)
@@ -71,11 +74,21 @@ void deleteLine() { c.model.deleteLine(); }
 unsigned char charAtCursor() { return c.model.charAtCursor(); }
 void hideCursor() { c.model.setCursorVisible(false); }
 void showCursor() { c.model.setCursorVisible(true); }
-void decoration(bool on) { c.model.setDecorating(on); }
+void decoration(bool on, std::string_view says)
+{
+    c.model.setDecorating(on);
+    if (on && !says.empty()) c.model.say(says);
+}
+
+void statusLine(bool on) { c.model.setMarking(on ? ScreenModel::Mark::status : ScreenModel::Mark::text); }
 
 void showNow() { realisation().present(); }
 
-void expectInput(Input kind) { realisation().expectInput(kind); }
+void expectInput(Input kind, std::string_view says)
+{
+    c.inputSays.assign(says);
+    realisation().expectInput(kind);
+}
 
 unsigned char readKey()
 {

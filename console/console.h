@@ -227,12 +227,24 @@ enum class Input {
     text,     // a line of text: characters, Backspace, Enter (readLine)
     command,  // the command prompt's editor: also the arrows, Del and F1..F10
 };
-void expectInput(Input kind);
+// `says`, in the program's code page, is what a reader is told of the wait:
+// for a choice, one line naming its keys and what each one picks (and what
+// Enter picks), said at every read; at the command prompt, a hint said once,
+// at the first prompt. Empty: the wait says only what it is.
+void expectInput(Input kind, std::string_view says = {});
 
 // What is written while this is on is decoration, not text (a rain of
-// words, a frame growing, arrows running ahead of a line): the plain-text
-// console leaves those cells out. The screen shows them as any other.
-void decoration(bool on);
+// words, a frame growing, arrows running ahead of a line, the stars round a
+// title): the plain-text console leaves those cells out. `says`, when given,
+// is what the decoration stands for (the rain's cry, a listed name shown
+// cut): the plain-text console says it once, in the decoration's place. The
+// screen shows the cells as any other.
+void decoration(bool on, std::string_view says = {});
+
+// What is written while this is on is the status line (the header with the
+// score): the plain-text console says it only when its text has changed
+// since it last said it. The screen shows it as any other text.
+void statusLine(bool on);
 
 // Waits for one key, without echo. An extended key gives 0 first and its
 // code at the next call.

@@ -16,6 +16,7 @@ struct Recorder {
     bool extendedNext = false;  // a 0 came: the next key is an extended code
     std::string line;           // the line being typed, as bytes of the page
     std::size_t cursor = 0;     // where in it the editor's cursor stands
+    bool recalled = false;      // F3 was written: its line runs the recalled command
 };
 
 Recorder r;
@@ -36,7 +37,9 @@ void startLine()
 
 void endLine()
 {
-    writeLine(bytesUtf8(r.line, r.page));
+    // F3 on its line runs the recalled command; Enter right after it adds nothing.
+    if (!(r.recalled && r.line.empty())) writeLine(bytesUtf8(r.line, r.page));
+    r.recalled = false;
     startLine();
 }
 
@@ -71,6 +74,7 @@ void editedExtended(unsigned char code)
         if (r.kind != Input::command) return;
         writeLine(keyName(code));
         startLine();
+        r.recalled = code == key::f3;
         return;
     default:
         return;  // the editor does nothing with it
@@ -106,6 +110,8 @@ void key(unsigned char k)
         r.extendedNext = false;
         if (lineOfText)
             editedExtended(k);
+        else if (r.kind == Input::key)
+            writeLine({});  // any key goes on: an empty line (a word there is kept as a command)
         else
             writeLine(keyName(k));  // a key without a name is Enter: any key goes on
         return;
@@ -115,7 +121,8 @@ void key(unsigned char k)
     } else if (lineOfText) {
         editedKey(k);
     } else {
-        writeLine(k == key::enter ? std::string() : bytesUtf8(std::string(1, static_cast<char>(k)), r.page));
+        writeLine(k == key::enter || r.kind == Input::key ? std::string()
+                                                          : bytesUtf8(std::string(1, static_cast<char>(k)), r.page));
     }
 }
 

@@ -5,7 +5,7 @@ namespace qxb::console {
 void ScreenModel::clear()
 {
     cells_.fill(blank());
-    decorated_.fill(false);
+    marks_.fill(Mark::text);
     column_ = 1;
     row_ = 1;
     ++changes_;
@@ -34,7 +34,7 @@ void ScreenModel::write(std::string_view bytes)
 void ScreenModel::writeChar(unsigned char c)
 {
     cells_[idx(column_, row_)] = Cell{c, foreground_, background_, blink_};
-    decorated_[idx(column_, row_)] = decorating_;
+    marks_[idx(column_, row_)] = marking_;
     ++changes_;
     if (++column_ > columns) lineEnd();
 }
@@ -54,15 +54,30 @@ void ScreenModel::moveRowsUp(int fromRow)
     for (int r = fromRow; r < rows; ++r)
         for (int c = 1; c <= columns; ++c) {
             cells_[idx(c, r)] = cells_[idx(c, r + 1)];
-            decorated_[idx(c, r)] = decorated_[idx(c, r + 1)];
+            marks_[idx(c, r)] = marks_[idx(c, r + 1)];
         }
     for (int c = 1; c <= columns; ++c) {
         cells_[idx(c, rows)] = blank();
-        decorated_[idx(c, rows)] = false;
+        marks_[idx(c, rows)] = Mark::text;
     }
     ++changes_;
 }
 
 void ScreenModel::deleteLine() { moveRowsUp(row_); }
+
+}  // namespace qxb::console
+
+namespace qxb::console {
+
+void ScreenModel::say(std::string_view text)
+{
+    if (saidCount_ == saidCapacity) {
+        for (std::size_t i = 1; i < saidCapacity; ++i) said_[i - 1] = said_[i];
+        --saidCount_;
+    }
+    Said& s = said_[saidCount_++];
+    s.row = row_;
+    s.text.assign(text);
+}
 
 }  // namespace qxb::console

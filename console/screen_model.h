@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "textfiles/fixed_text.h"
+
 #include "console/console.h"
 
 namespace qxb::console {
@@ -47,10 +49,28 @@ public:
     const Cell& cell(int column, int row) const { return cells_[idx(column, row)]; }
     unsigned char charAtCursor() const { return cell(column_, row_).ch; }
 
-    // Cells written while decorating are marked as decoration until text is
-    // written over them; the mark moves with its cell when rows move.
-    void setDecorating(bool on) { decorating_ = on; }
-    bool decorated(int column, int row) const { return decorated_[idx(column, row)]; }
+    // What a cell holds for a reader: text, decoration (a frame growing,
+    // the rain, ornaments) or the status line (the header). Cells are marked
+    // as they are written, until something else is written over them; the
+    // mark moves with its cell when rows move.
+    enum class Mark : std::uint8_t { text, decoration, status };
+    void setMarking(Mark mark) { marking_ = mark; }
+    void setDecorating(bool on) { marking_ = on ? Mark::decoration : Mark::text; }
+    Mark mark(int column, int row) const { return marks_[idx(column, row)]; }
+    bool decorated(int column, int row) const { return mark(column, row) == Mark::decoration; }
+
+    // A decoration that stands for words: the words a reader gets in its
+    // place, once, with the row where the decoration began. They wait here
+    // until a reader takes them; the oldest go first when too many wait.
+    struct Said {
+        int row = 1;
+        ShortString text;
+    };
+    static constexpr std::size_t saidCapacity = 40;
+    void say(std::string_view text);
+    std::size_t saidCount() const { return saidCount_; }
+    const Said& said(std::size_t i) const { return said_[i]; }
+    void takeSaid() { saidCount_ = 0; }
 
     void setCursorVisible(bool visible) { cursorVisible_ = visible; }
     bool cursorVisible() const { return cursorVisible_; }
@@ -69,8 +89,10 @@ private:
     void moveRowsUp(int fromRow);
 
     std::array<Cell, columns * rows> cells_{};
-    std::array<bool, columns * rows> decorated_{};
-    bool decorating_ = false;
+    std::array<Mark, columns * rows> marks_{};
+    Mark marking_ = Mark::text;
+    std::array<Said, saidCapacity> said_{};
+    std::size_t saidCount_ = 0;
     int column_ = 1;
     int row_ = 1;
     std::uint8_t foreground_ = 7;

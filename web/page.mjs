@@ -5,6 +5,7 @@
 // modules of their own.
 import { createSpeaker } from './audio.mjs';
 import { keyEventOf, modifierOnly, pageAction, touchKeyOf } from './keys.mjs';
+import { createReader } from './reader.mjs';
 import { createSaves } from './saves.mjs';
 import { createScreen } from './screen.mjs';
 
@@ -37,6 +38,7 @@ if (!factories[edition]) edition = 'cs';
 
 const screen = createScreen($('stage'), $('canvas'), $('patch'), $('text'));
 const speaker = createSpeaker();
+const reader = createReader($('reader-log'), $('text'));
 speaker.setMuted(settings.get('qxb-muted') === '1');
 
 // One running game: its module and what it waits for.
@@ -168,6 +170,9 @@ function host(g) {
     tone(hertz) {
       if (game === g) speaker.tone(hertz);
     },
+    speak(lines) {
+      if (game === g) reader.speak(lines);
+    },
     storageReady(error) {
       api.storageError = error;
       if (error) setStatus(`Saves will not be kept: this browser refuses the page its storage (${error}).`);
@@ -196,6 +201,7 @@ async function loadGame() {
   api.report = '';
   $('ended').hidden = true;
   $('text').lang = languages[edition];
+  $('reader-log').lang = languages[edition];
   screen.clear();
   const factory = factories[edition];
   const config = {
@@ -294,6 +300,9 @@ window.addEventListener('keydown', (e) => {
   if (!gameHasKeyboard() || e.isComposing || e.keyCode === 229) return;
   const action = pageAction(e, screen.selection() !== '');
   if (action === 'focus') return;
+  // With the screen reader on, keys with Alt or Meta are the browser's and
+  // the reader's.
+  if (reader.on() && (e.altKey || e.metaKey)) return;
   if (action === 'copy') {
     // The browser copies the selection; the clipboard API as well, for
     // browsers that keep the shortcut from a page that listens.
@@ -364,13 +373,20 @@ $('mute').addEventListener('click', () => {
 });
 showMute();
 
-$('shape').checked = settings.get('qxb-four-three') === '1';
-screen.setFourThree($('shape').checked);
-$('shape').addEventListener('change', () => {
-  screen.setFourThree($('shape').checked);
-  settings.set('qxb-four-three', $('shape').checked ? '1' : '0');
-  focusGame();
-});
+// A switch of the bar whose state is remembered: `apply` takes it at once
+// and at every change.
+function rememberedSwitch(id, key, apply) {
+  const box = $(id);
+  box.checked = settings.get(key) === '1';
+  apply(box.checked);
+  box.addEventListener('change', () => {
+    apply(box.checked);
+    settings.set(key, box.checked ? '1' : '0');
+    focusGame();
+  });
+}
+rememberedSwitch('reader', 'qxb-reader', reader.setOn);
+rememberedSwitch('shape', 'qxb-four-three', screen.setFourThree);
 
 $('fullscreen').addEventListener('click', () => {
   const done = document.fullscreenElement ? document.exitFullscreen() : document.documentElement.requestFullscreen();

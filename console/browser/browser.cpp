@@ -28,6 +28,7 @@
 #include "console/backend.h"
 #include "console/browser/dom_keys.h"
 #include "console/console.h"
+#include "console/plain/plain_text.h"
 #include "console/screen_model.h"
 #include "console/terminal/terminal_keys.h"
 #include "console/vga/vga.h"
@@ -45,6 +46,9 @@ void qxb_wait_event(int timeoutMs);
 void qxb_tone(double hertz);
 // The program has ended: the last screen stays, the page offers to play again.
 void qxb_end(int exitCode, const char* report);
+// Lines for a screen reader (UTF-8, each ending in a line end): what changed
+// and what the game waits for, the same lines `qxb --plain` writes.
+void qxb_speak(const char* lines);
 }
 
 namespace qxb::console::browser {
@@ -73,6 +77,12 @@ struct Browser {
 
     // Where a run of delays should end by the wall clock (see delay).
     double schedule = 0;
+
+    // What a listener has been told, and what the game reads now.
+    plain::Reader reader;
+    Input kind = Input::key;
+    bool midLine = false;     // keys of a line being typed: its wait was told
+    bool secondCode = false;  // the last key given was the 0 of an extended key
 };
 
 Browser b;
@@ -207,6 +217,7 @@ void start(CodePage page)
     // could not be read back; a shell gives a program 022.
     ::umask(022);
     b.keys = terminal::KeyDecoder(page);
+    b.reader = plain::newReader(page);
     b.page = page;
     b.startMs = emscripten_get_now();
     b.started = true;
@@ -214,14 +225,54 @@ void start(CodePage page)
 
 void stop() { qxb_tone(0); }
 
+// Tells the listener what changed and what the wait takes: at each new
+// wait, and within a line being typed only when the screen changed. The
+// prompt's hint (function keys typed as words) is the plain-text console's
+// own: the page has the keys themselves.
+void tellWait()
+{
+    ScreenModel& model = screenModel();
+    std::string text = plain::tellChanges(b.reader, model, b.kind);
+    if (b.midLine && text.empty()) return;
+    text += plain::waitLine(b.reader, model, b.kind, inputSays());
+    text += '\n';
+    qxb_speak(text.c_str());
+}
+
+// After a key: what the game echoed counts as read; a line goes on until
+// Enter or a function key ends it.
+void keyTaken(unsigned char k, bool secondCode)
+{
+    plain::takeAsRead(b.reader, screenModel(), b.kind);
+    const bool lineInput = b.kind == Input::command || b.kind == Input::text;
+    if (!lineInput) {
+        b.midLine = false;
+    } else if (secondCode) {
+        b.midLine = !(b.kind == Input::command && k >= key::f1 && k <= key::f10);
+    } else {
+        b.midLine = k != key::enter;
+    }
+}
+
 unsigned char readKey()
 {
     if (!b.started) return key::enter;
     b.schedule = 0;  // the player's time is no part of a run of delays
+    if (!b.secondCode) tellWait();
     for (;;) {
         b.keys.expire(nowMs());
         checkBreak();
-        if (b.keys.hasKey()) return b.keys.nextKey();
+        if (b.keys.hasKey()) {
+            const unsigned char k = b.keys.nextKey();
+            const bool second = b.secondCode;
+            b.secondCode = !second && k == key::extended;
+            if (b.secondCode) {
+                b.midLine = true;
+            } else {
+                keyTaken(k, second);
+            }
+            return k;
+        }
         present();
         const long long deadline = b.keys.deadline();
         long long wait = deadline < 0 ? -1 : std::max(0LL, deadline - nowMs()) + 1;
@@ -275,7 +326,11 @@ void runtimeError(int errorNumber, std::string_view fileName)
     finish(errorNumber, runtimeErrorText(errorNumber, fileName));
 }
 
-void expectInput(Input) {}
+void expectInput(Input kind)
+{
+    if (kind != b.kind) b.midLine = false;
+    b.kind = kind;
+}
 
 }  // namespace
 

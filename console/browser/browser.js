@@ -23,4 +23,8 @@ mergeInto(LibraryManager.library, {
   qxb_end: function(exitCode, report) {
     Module.qxbHost.end(exitCode, UTF8ToString(report));
   },
+
+  qxb_speak: function(lines) {
+    if (Module.qxbHost.speak) Module.qxbHost.speak(UTF8ToString(lines));
+  },
 });

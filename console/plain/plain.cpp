@@ -1,108 +1,104 @@
 #include "console/plain/plain.h"
 
+#include <signal.h>
 #include <time.h>
+#include <unistd.h>
 
-#include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <string>
 
 #include "console/backend.h"
 #include "console/key_lines.h"
+#include "console/plain/plain_text.h"
 #include "console/speaker/speaker.h"
+#include "console/terminal/terminal_keys.h"
 
 namespace qxb::console {
 namespace {
 
-constexpr std::string_view keyWaitLine = "[Enter]";
+// The most of one input line the game can use (a line of text takes 126
+// characters, each up to four bytes of UTF-8); the rest is read away.
+constexpr std::size_t lineCapacity = 1024;
 
 struct Plain {
     CodePage page = CodePage::cp852;
     bool sound = false;
     bool started = false;
+    bool typing = false;  // standard input is a terminal: the player's own echo shows the line
     Input kind = Input::key;
-    std::deque<unsigned char> keys;             // what the last line gave, not yet read
-    std::array<std::string, screenRows> shown;  // each row as the game last took input
-    std::uint64_t clock = 0;                    // milliseconds of delays, for the seed
+    plain::Reader reader;
+    std::deque<unsigned char> keys;       // what the last line gave, not yet read
+    std::deque<std::string> commands;     // commands typed at key waits, for the next prompts
+    std::uint64_t clock = 0;              // milliseconds of delays, for the seed
 };
 
 Plain p;
 
-// Frames (box drawing) and shades (block elements) are not text.
-bool isFrameOrShade(char32_t ch) { return ch >= 0x2500 && ch <= 0x259F; }
+volatile std::sig_atomic_t interrupted = 0;
 
-// One row as it reads: decoration, frames and shades as blanks, trailing
-// blanks cut.
-std::string rowText(const ScreenModel& model, int row)
+void stop();
+
+extern "C" void onInterrupt(int) { interrupted = 1; }
+
+// The program cannot go on without its output: said on standard error.
+[[noreturn]] void outputFailed(int error)
 {
-    const auto& table = unicodeTable(p.page);
-    std::string text;
-    std::size_t kept = 0;
-    for (int column = 1; column <= screenColumns; ++column) {
-        const char32_t ch = model.decorated(column, row) ? U' ' : table[model.cell(column, row).ch];
-        if (ch == U' ' || ch == 0x00A0 || isFrameOrShade(ch)) {
-            text += ' ';
-            continue;
-        }
-        appendUtf8(text, ch);
-        kept = text.size();
-    }
-    text.resize(kept);
-    return text;
+    if (p.sound) speaker::stop();
+    std::fprintf(stderr, "qxb: cannot write to standard output: %s\n", std::strerror(error));
+    std::fflush(stderr);
+    std::_Exit(plainExit::outputError);
 }
 
-// Writes every row whose text changed since the game last took input.
-void writeChanges()
+void emit(std::string_view text)
 {
-    const ScreenModel& model = screenModel();
-    for (int row = 1; row <= screenRows; ++row) {
-        std::string text = rowText(model, row);
-        std::string& shown = p.shown[static_cast<std::size_t>(row - 1)];
-        if (text == shown) continue;
-        if (!text.empty()) {
-            std::fwrite(text.data(), 1, text.size(), stdout);
-            std::fputc('\n', stdout);
-        }
-        shown = std::move(text);
-    }
-    std::fflush(stdout);
+    if (text.empty()) return;
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0)
+        outputFailed(errno);
 }
 
-// The game has taken a whole line: what it echoed meanwhile (the typed
-// command) counts as read, so the next wait writes what changed after it.
-void takeAsRead()
+// Ctrl+C: the typed keys go, "^C" and a line end are written, exit 255.
+[[noreturn]] void ctrlBreak()
 {
-    const ScreenModel& model = screenModel();
-    for (int row = 1; row <= screenRows; ++row) p.shown[static_cast<std::size_t>(row - 1)] = rowText(model, row);
+    p.keys.clear();
+    p.commands.clear();
+    stop();
+    emit("^C\n");
+    std::exit(255);
 }
 
-void writeLine(std::string_view text)
-{
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
-}
+enum class Read { line, end, failed };
 
-// One line of standard input without its line end; false at its end.
-bool readInputLine(std::string& line)
+// One line of standard input without its line end; only its first
+// lineCapacity bytes are kept. Read::failed leaves the reason in errno.
+Read readInputLine(std::string& line)
 {
     line.clear();
+    bool any = false;
     for (;;) {
+        if (interrupted) ctrlBreak();
         const int c = std::fgetc(stdin);
         if (c == EOF) {
-            if (std::ferror(stdin) && errno == EINTR) {
+            if (std::ferror(stdin)) {
+                const int error = errno;
                 std::clearerr(stdin);
-                continue;
+                if (error == EINTR) continue;
+                errno = error;
+                return Read::failed;
             }
-            return !line.empty();
+            if (!any) return Read::end;
+            break;
         }
+        any = true;
         if (c == '\n') break;
-        line += static_cast<char>(c);
+        if (line.size() < lineCapacity) line += static_cast<char>(c);
     }
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    return true;
+    return Read::line;
 }
 
 void pushExtended(unsigned char code)
@@ -111,27 +107,126 @@ void pushExtended(unsigned char code)
     p.keys.push_back(code);
 }
 
-// The keys one line gives at the present kind of input.
-void takeLine(std::string_view line)
+// A line that is one key as the terminal sends it (F1 as ESC O P, Esc and
+// a digit): its extended code, or 0.
+unsigned char terminalKey(std::string_view line)
+{
+    if (line.find('\x1b') == std::string_view::npos) return 0;
+    terminal::KeyDecoder decoder(p.page);
+    std::size_t at = 0;
+    while (at < line.size()) decoder.take(nextUtf8(line, at).value_or(0xFFFD), 0);
+    decoder.expire(1000000);
+    if (decoder.queued() != 2 || decoder.nextKey() != key::extended) return 0;
+    return decoder.nextKey();
+}
+
+bool blankLine(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
+
+// The keys one line gives at the present kind of input; false when the wait
+// takes no such line (a word at a choice).
+bool takeLine(std::string_view line)
 {
     const bool lineOfText = p.kind == Input::command || p.kind == Input::text;
-    if (const unsigned char code = namedKey(line, lineOfText); code != 0) {
+    unsigned char code = terminalKey(line);
+    if (code == 0) code = namedKey(line, lineOfText);
+    // A function key at a key wait is a command too: kept for the prompt.
+    if (p.kind == Input::key && code >= key::f1 && code <= key::f10) {
+        p.commands.emplace_back(keyName(code));
+        p.keys.push_back(key::enter);
+        return true;
+    }
+    if (code != 0) {
         pushExtended(code);
-        return;
+        // F3 on a line of its own: the last command, run at once.
+        if (p.kind == Input::command && code == key::f3) p.keys.push_back(key::enter);
+        return true;
     }
     const std::string bytes = lineBytes(line, p.page);
-    if (lineOfText) {
-        for (char c : bytes) p.keys.push_back(static_cast<unsigned char>(c));
+    switch (p.kind) {
+    case Input::key:
+        // Any key goes on; a command typed here is kept for the prompt.
+        if (!blankLine(line)) p.commands.emplace_back(line);
         p.keys.push_back(key::enter);
-    } else {
-        p.keys.push_back(bytes.empty() ? key::enter : static_cast<unsigned char>(bytes[0]));
+        return true;
+    case Input::choice:
+        if (line.empty()) {
+            p.keys.push_back(key::enter);
+            return true;
+        }
+        if (bytes.size() != 1) return false;
+        p.keys.push_back(static_cast<unsigned char>(bytes[0]));
+        return true;
+    case Input::text:
+    case Input::command:
+        break;
     }
+    for (char c : bytes) p.keys.push_back(static_cast<unsigned char>(c));
+    p.keys.push_back(key::enter);
+    return true;
+}
+
+// What the wait line is followed by in a transcript: the line that answered it.
+std::string answered(std::string_view wait, std::string_view line)
+{
+    std::string text(wait);
+    if (p.kind != Input::key && !line.empty()) {
+        text += ' ';
+        text += line;
+    }
+    text += '\n';
+    return text;
 }
 
 [[noreturn]] void endOfInput()
 {
-    std::fputs("qxb: end of input\n", stderr);
-    console::endProgram(0);
+    std::fputs("qxb: end of input, and the game still waits for an answer\n", stderr);
+    std::fflush(stderr);
+    console::endProgram(plainExit::endOfInput);
+}
+
+// Tells what changed and what the wait takes, and reads lines until one
+// gives keys.
+void readLines()
+{
+    ScreenModel& model = screenModel();
+    std::string text = plain::tellChanges(p.reader, model, p.kind);
+    const std::string hint = plain::hintLine(p.reader, p.kind, inputSays());
+    if (!hint.empty()) text += hint + "\n";
+    for (;;) {
+        const std::string wait = plain::waitLine(p.reader, model, p.kind, inputSays());
+        if (p.kind == Input::command && !p.commands.empty()) {
+            const std::string line = std::move(p.commands.front());
+            p.commands.pop_front();
+            emit(text + answered(wait, line));
+            takeLine(line);
+            return;
+        }
+        if (p.typing) {
+            emit(text + wait + "\n");
+            text.clear();
+        }
+        std::string line;
+        const Read read = readInputLine(line);
+        if (read == Read::failed) {
+            const int error = errno;
+            if (!p.typing) emit(text + wait + "\n");
+            stop();
+            std::fprintf(stderr, "qxb: cannot read standard input: %s\n", std::strerror(error));
+            std::exit(plainExit::inputError);
+        }
+        if (read == Read::end) {
+            if (!p.typing) emit(text + wait + "\n");
+            if (p.kind != Input::command) endOfInput();
+            pushExtended(key::f10);  // the prompt's end of input is F10
+            return;
+        }
+        if (!p.typing) {
+            const unsigned char sent = terminalKey(line);
+            emit(text + answered(wait, sent != 0 ? keyName(sent) : std::string_view(line)));
+        }
+        text.clear();
+        if (takeLine(line)) return;
+    }
 }
 
 // --- what the console asks of the plain-text one ------------------------------
@@ -140,6 +235,15 @@ void start(CodePage page)
 {
     if (p.started) return;
     p.page = page;
+    p.reader = plain::newReader(page);
+    p.typing = ::isatty(0) != 0;
+    // A closed output is a write error, reported; Ctrl+C is the break.
+    std::signal(SIGPIPE, SIG_IGN);
+    struct sigaction action = {};
+    action.sa_handler = onInterrupt;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;  // no restart: a read in progress ends with EINTR
+    sigaction(SIGINT, &action, nullptr);
     if (p.sound) speaker::start();
     p.started = true;
 }
@@ -155,20 +259,10 @@ void present() {}  // the text is written where input is read
 
 unsigned char readKey()
 {
-    if (p.keys.empty()) {
-        writeChanges();
-        if (p.kind == Input::key) writeLine(keyWaitLine);
-        std::string line;
-        if (readInputLine(line))
-            takeLine(line);
-        else if (p.kind == Input::command)
-            pushExtended(key::f10);
-        else
-            endOfInput();
-    }
+    if (p.keys.empty()) readLines();
     const unsigned char k = p.keys.front();
     p.keys.pop_front();
-    if (p.keys.empty()) takeAsRead();
+    if (p.keys.empty()) plain::takeAsRead(p.reader, screenModel(), p.kind);
     return k;
 }
 
@@ -190,6 +284,7 @@ void delay(unsigned milliseconds)
     if (!p.sound) return;
     timespec ts{static_cast<time_t>(milliseconds / 1000), static_cast<long>(milliseconds % 1000) * 1000000L};
     while (nanosleep(&ts, &ts) != 0 && errno == EINTR) {
+        if (interrupted) ctrlBreak();
     }
 }
 
@@ -197,16 +292,21 @@ std::uint64_t seedClock() { return p.clock; }
 
 void expectInput(Input kind) { p.kind = kind; }
 
+void tellTheRest()
+{
+    if (p.started) emit(plain::tellChanges(p.reader, screenModel(), Input::key));
+}
+
 [[noreturn]] void endProgram(int exitCode)
 {
-    writeChanges();
+    tellTheRest();
     stop();
     std::exit(exitCode);
 }
 
 [[noreturn]] void runtimeError(int errorNumber, std::string_view fileName)
 {
-    writeChanges();
+    tellTheRest();
     stop();
     reportRuntimeError(errorNumber, fileName);
     std::exit(errorNumber);

@@ -58,4 +58,27 @@ void awardPoints(std::uint8_t points, std::uint8_t& score)
     console::toneOff();
 }
 
+bool isOrnament(std::string_view heading, std::size_t i)
+{
+    const auto ornament = [](char c) { return c == '*' || c == '-' || c == '#'; };
+    if (i >= heading.size() || !ornament(heading[i])) return false;
+    std::size_t start = i;
+    while (start > 0 && heading[start - 1] != ' ') --start;
+    std::size_t end = i;
+    while (end < heading.size() && heading[end] != ' ') ++end;
+    for (std::size_t k = start; k < end; ++k)
+        if (!ornament(heading[k])) return false;
+    return true;
+}
+
+void writeHeading(std::string_view heading)
+{
+    for (std::size_t i = 0; i < heading.size(); ++i) {
+        const bool ornament = isOrnament(heading, i);
+        if (ornament) console::decoration(true);
+        console::writeChar(heading[i]);
+        if (ornament) console::decoration(false);
+    }
+}
+
 }  // namespace qxb

@@ -2,7 +2,9 @@
 // full-screen page and the jingle of points won.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace qxb {
 
@@ -25,5 +27,12 @@ inline void expandPageFrame(int stepLimit)
 }
 // Adds points (modulo 256) and plays the jingle.
 void awardPoints(std::uint8_t points, std::uint8_t& score);
+
+// Whether character `i` of a heading is ornament, not text: a group of
+// stars, dashes or hashes standing alone between blanks, as round
+// "* H E L P *" and "---  Pelvard     Droskel  ---".
+bool isOrnament(std::string_view heading, std::size_t i);
+// Writes a heading at the cursor, its ornaments as decoration.
+void writeHeading(std::string_view heading);
 
 }  // namespace qxb

@@ -9,6 +9,7 @@
 #include "game/saves/saves.h"
 #include "game/screens/screens.h"
 #include "game/world/world.h"
+#include "textfiles/cptext.h"
 
 namespace qxb {
 namespace {
@@ -133,7 +134,9 @@ void editLine(int startColumn, int row, int maxLength, ShortString& line, GameSt
                 std::find(maskingWords.begin(), maskingWords.end(), lastLine.view()) != maskingWords.end(),
                 {}};
 
-    console::expectInput(console::Input::command);
+    console::expectInput(console::Input::command,
+                         tr<"[Klávesy F1 až F10 napiš jako slova na vlastní řádek, F1 je nápověda]",
+                            "[Type the keys F1 to F10 as words, each by itself; F1 is help]">);
     Outcome outcome = Outcome::editing;
     while (outcome == Outcome::editing) {
         placeCursor(field, field.cursor);

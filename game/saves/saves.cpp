@@ -75,6 +75,10 @@ constexpr std::string_view saveExtension = "sav";
 
 constexpr std::string_view successText = tr<"Proces byl úspěšně ukončen", "Process completed successfully">;
 constexpr std::string_view cancelText = tr<"      Proces byl zrušen", "      Process cancelled">;
+// DEPARTS: a name typed at the load dialog that names no file says so; the
+// original called it cancelled, which told the player nothing of the typo
+// (and at the death screen quietly started a new game).
+constexpr std::string_view notFoundText = tr<"Takový soubor tu není, ty mamlase!", "There is no such file, you nitwit!">;
 
 // Room for a host path and the temporary file beside it.
 constexpr std::size_t pathCapacity = 1024;
@@ -224,7 +228,7 @@ void openDialog(std::string_view title)
     expandPageFrame(pageFrameToEdges);  // both dialogs: the frame of the full screen
     console::setTextColour(titleColour);
     console::gotoXY(titleColumn, titleRow);
-    console::write(title);
+    writeHeading(title);
 }
 
 // Asks for a file name on `row`; gives it completed, or empty when none.
@@ -491,10 +495,15 @@ void reportUnlisted(std::size_t unlisted)
     console::write(text.view().substr(0, static_cast<std::size_t>(listLastColumn - promptColumn + 1)));
 }
 
-// The listing of the save files in the current directory.
+// The listing of the save files in the current directory. Each slot's name
+// is said whole to a reader, however it is cut on the screen.
+// DEPARTS: sorted by name; the original listed the directory's own order,
+// which made the same folder list differently on two file systems.
 void listSaveFiles()
 {
-    const std::vector<fsys::DirEntry> entries = fsys::listByExtension(".sav");
+    std::vector<fsys::DirEntry> entries = fsys::listByExtension(".sav");
+    std::sort(entries.begin(), entries.end(),
+              [](const fsys::DirEntry& a, const fsys::DirEntry& b) { return a.name < b.name; });
     std::size_t unlisted = 0;
     std::string shown;
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -508,12 +517,14 @@ void listSaveFiles()
         const int end = std::min(column + listColumnStep - 2, listLastColumn);
         const auto room = static_cast<std::size_t>(end - column + 1);
         (void)fsys::shownName(entries[i].name, namePage, shown);
+        console::gotoXY(column, row);
+        console::decoration(true, shown);
         if (shown.size() > room) {
             shown.resize(room - 1);
             shown += cutMark;
         }
-        console::gotoXY(column, row);
         console::write(shown);
+        console::decoration(false);
     }
     if (unlisted > 0) reportUnlisted(unlisted);
 }
@@ -576,7 +587,8 @@ void saveGame(GameState& state, ShortString label)
         console::write("File ");
         console::write(name);
         console::write(" already exist. Overwrite ('N'-->No)? ");
-        console::expectInput(console::Input::choice);
+        console::expectInput(console::Input::choice, tr<"[N nebo Esc = ne; Enter nebo jiná klávesa = přepsat]",
+                                                        "[N or Esc = no; Enter or any other key = overwrite]">);
         answer = upperCase(console::readKey());
         console::writeChar(answer);
         console::setTextColour(promptColour);
@@ -622,8 +634,10 @@ void loadGame(GameState& state, ShortString& label)
     if (outcome.trouble == Trouble::none) {
         saves::restoreSavedGame(staged, state, label);
         console::write(successText);
-    } else if (outcome.trouble == Trouble::missing) {
+    } else if (name.empty()) {
         console::write(cancelText);
+    } else if (outcome.trouble == Trouble::missing) {
+        console::write(notFoundText);
     } else {
         // DEPARTS: a file that cannot be loaded no longer ends the program;
         // the reason is shown and the game goes on as it was.

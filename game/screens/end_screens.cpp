@@ -73,7 +73,13 @@ char menuChoice()
     for (;;) {
         console::hideCursor();
         drawBar(row);
-        console::expectInput(console::Input::choice);
+        console::expectInput(console::Input::choice,
+                             row == quitRow      ? tr<"[Q = konec, R = znovu, L = nahrát; Enter = Q]",
+                                                      "[Q = quit, R = restart, L = load; Enter = Q]">
+                             : row == restartRow ? tr<"[Q = konec, R = znovu, L = nahrát; Enter = R]",
+                                                      "[Q = quit, R = restart, L = load; Enter = R]">
+                                                 : tr<"[Q = konec, R = znovu, L = nahrát; Enter = L]",
+                                                      "[Q = quit, R = restart, L = load; Enter = L]">);
         char choice = upperCase(console::readKey());
         if (choice == static_cast<char>(key::extended)) {
             const unsigned char code = console::readKey();
@@ -167,8 +173,10 @@ void deathScreen(GameState& state)
     pageFrame();
 
     console::setTextColour(yellow);
-    console::writeAt(29, 7, "*   YOU  HAVE  DIED   *");
-    console::writeAt(31, 9, tr<"-   Chcípl  jsi   -", "-   Snuffed  it   -">);
+    console::gotoXY(29, 7);
+    writeHeading("*   YOU  HAVE  DIED   *");
+    console::gotoXY(31, 9);
+    writeHeading(tr<"-   Chcípl  jsi   -", "-   Snuffed  it   -">);
     console::setTextColour(magenta);
     console::writeAt(22, 12, "Your score is ");
     writeNumber(state.score);
@@ -251,13 +259,17 @@ void victoryScreen(std::uint8_t score)
     }
 
     console::setTextColour(blink + brown);
-    console::writeAt(21, bannerRow, "***");
-    console::writeAt(55, bannerRow, "***");
+    console::gotoXY(21, bannerRow);
+    writeHeading("***");
+    console::gotoXY(55, bannerRow);
+    writeHeading("***");
     console::setTextColour(magenta);
     console::writeAt(24, bannerRow, "  C O N G R A T U L A T I O N  ");
     console::setTextColour(lightRed);
-    console::writeAt(20, 10, "* You have won Operation Tarvosk  II *");
-    console::writeAt(20, 11, "  -   from  Ornavex Corporation   -  ");
+    console::gotoXY(20, 10);
+    writeHeading("* You have won Operation Tarvosk  II *");
+    console::gotoXY(20, 11);
+    writeHeading("  -   from  Ornavex Corporation   -  ");
     console::setTextColour(green);
     console::writeAt(19, 14, "Your score is  ");
     writeNumber(score);

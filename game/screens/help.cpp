@@ -74,7 +74,7 @@ void showPage(std::span<const HelpLine> lines)
     expandPageFrame(pageFrameToEdges);
     console::setTextColour(titleColour);
     console::gotoXY(titleColumn, titleRow);
-    console::write(title);
+    writeHeading(title);
     console::setTextColour(textColour);
     for (const HelpLine& line : lines) {
         console::gotoXY(line.column, line.row);

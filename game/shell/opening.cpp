@@ -80,7 +80,9 @@ void typeTitleLine()
         const char c = titleLine[i];
         toneUnlessSpace(c != ' ', titleHertz);
         con::delay(titleToneMs);
+        con::decoration(isOrnament(titleLine, i));
         con::writeChar(c);
+        con::decoration(false);
         con::toneOff();
         con::writeChar(lightShade);
         con::gotoXY(titleColumn + static_cast<int>(i) + 1, titleRow);  // back onto the shade
@@ -96,7 +98,9 @@ void typeSubtitle()
         const char c = subtitle[static_cast<std::size_t>(i - 1)];
         toneUnlessSpace(c != ' ', subtitleHertz);
         con::delay(subtitleToneMs);
+        con::decoration(isOrnament(subtitle, static_cast<std::size_t>(i - 1)));
         con::writeAt(subtitleBase + i, subtitleRow, c);
+        con::decoration(false);
         con::toneOff();
         con::writeAt(subtitleBase + i - 1, subtitleRow, darkShade);
         con::delay(subtitlePauseMs);
@@ -132,6 +136,8 @@ void typeCreditLine()
 // --- The intro screen ----------------------------------------------------
 
 inline constexpr std::string_view rainWord = "Help"_cp;
+// What the rain stands for, said once to a reader in its place.
+inline constexpr std::string_view rainCry = "Help!"_cp;
 inline constexpr int rainColours = 15;       // text colours 1 to 15
 inline constexpr int rainWordsPerColour = 20;
 inline constexpr unsigned rainColumns = 75;  // the word starts in column 1..75
@@ -259,7 +265,7 @@ bool introScreen()
     con::hideCursor();
     con::setBackground(colour::black);
     con::clearScreen();
-    con::decoration(true);
+    con::decoration(true, rainCry);
     helpRain();
     con::decoration(false);
 
@@ -284,7 +290,8 @@ bool introScreen()
 
     // DEPARTS: no anti-tamper check guards the texts of this screen.
     con::gotoXY(answerColumn, answerRow);
-    con::expectInput(con::Input::choice);
+    con::expectInput(con::Input::choice,
+                     tr<"[Y, J nebo A = ano; Enter nebo jiná klávesa = ne]", "[Y, J or A = yes; Enter or any other key = no]">);
     unsigned char key = con::readKey();
     // DEPARTS: an arrow or function key is a no taken whole, both its codes,
     // so that its second code does not reach the next page or the prompt.

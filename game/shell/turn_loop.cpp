@@ -66,6 +66,7 @@ void drawScreen(const GameState& state)
 {
     console::clearScreen();
     console::setTextColour(headerColour);
+    console::statusLine(true);
     console::gotoXY(3, 1);
     console::write("Operation Tarvosk II - Pelvard Droskel");
     console::gotoXY(59, 1);
@@ -74,6 +75,7 @@ void drawScreen(const GameState& state)
     const auto converted = std::to_chars(digits, digits + sizeof digits, static_cast<unsigned>(state.score));
     console::write(std::string_view(digits, static_cast<std::size_t>(converted.ptr - digits)));
     console::write(" of 255");
+    console::statusLine(false);
 
     console::setTextColour(descriptionColour);
     console::gotoXY(1, 3);

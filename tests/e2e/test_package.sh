@@ -377,13 +377,15 @@ for round in $(seq 50); do
     mkdir -p "$h"
     pids=()
     for which in 1 2; do
-        (cd "$cwd" && exec env -i PATH="$PATH" LC_ALL=C.UTF-8 HOME="$h" "$launcher" --plain \
-            </dev/null >/dev/null 2>"$h.err$which") &
+        (cd "$cwd" && printf '\nn\nF10\n' |
+            env -i PATH="$PATH" LC_ALL=C.UTF-8 HOME="$h" "$launcher" --plain >/dev/null 2>"$h.err$which") &
         pids+=($!)
     done
     first=0 second=0
     wait "${pids[0]}" || first=$?
     wait "${pids[1]}" || second=$?
+    # Each game played through the title and the intro's question to the
+    # prompt, where F10 ends it as a player's quit does.
     [ "$first $second" = "0 0" ] ||
         e2e_fail "round $round: exit codes $first and $second: $(cat "$h.err1" "$h.err2")"
     links_of "$h/.local/share/qxb/cs" cs

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # `qxb --plain`: the whole story piped in wins with all 255 points in all
 # three editions, twice with the same transcript byte for byte; end of input ends
-# the program with exit code 0 wherever the game waits; the options say what
+# the program with exit code 0 at the prompt and 65 elsewhere; the options say what
 # the program offers (the refusal without a terminal is tested with the
 # other terminal faults).
 source "$(dirname "$0")/lib.sh"
@@ -32,7 +32,7 @@ for edition in cs us en; do
     e2e_assert_eq 0 "$rc" "$edition: exit code after the victory"
     # The last page is the congratulation with the score, then its key wait.
     last_page=$(tail -n 4 "$E2E_TMP/$edition.1")
-    [[ $last_page == *"Your score is  255 points of 255 possible"* ]] ||
+    [[ $last_page == *"Your score is 255 points of 255 possible"* ]] ||
         e2e_fail "$edition: the transcript does not end with the score of 255: $last_page"
     play "$dir" "$edition_route" "$E2E_TMP/$edition.2"
     cmp -s "$E2E_TMP/$edition.1" "$E2E_TMP/$edition.2" || e2e_fail "$edition: the same input gave another transcript"
@@ -45,29 +45,31 @@ grep -q 'You are at a tram stop' "$E2E_TMP/en.1" || e2e_fail "the English editio
 
 e2e_log "--sound keeps the game's time and changes nothing of the transcript"
 play "$cs" "$QXB_SOURCE_DIR/tests/fixtures/plain_opening.in" "$E2E_TMP/quiet.txt"
+# A fresh folder: the opening's saves would be there already.
+cs=$(e2e_game_copy cs)
 start=$SECONDS
 (cd "$cs" && ./qxb --plain --sound <"$QXB_SOURCE_DIR/tests/fixtures/plain_opening.in" >"$E2E_TMP/sound.txt" 2>&1)
 e2e_assert_eq 0 "$?" "exit code with --sound"
 [ $((SECONDS - start)) -ge 5 ] || e2e_fail "with --sound the title and the rain took no time"
 cmp -s "$E2E_TMP/quiet.txt" "$E2E_TMP/sound.txt" || e2e_fail "--sound changed the transcript"
 
-e2e_log "end of input ends the game with exit code 0 wherever it waits"
-# input (printf format) | where it ends | what the transcript ends with
+e2e_log "end of input: exit code 0 at the prompt, its own code anywhere else"
+# input (printf format) | where it ends | exit code | what the transcript ends with
 cases=(
-    ' \nn\n|at the prompt, as F10|Welcome to DOS and come back later.'
-    ' \nn\nvezmi nic\n|at a key wait|[Enter]'
-    ' \nn\nF5\n|in the save dialog|Název souboru:'
-    ' \nn\nF7\nnic\n|at the load dialog key wait|[Enter]'
-    ' \n|at the intro question|'"'Y' to yes"
-    '|at the title|[Enter]'
+    ' \nn\n|at the prompt, as F10|0|Welcome to DOS and come back later.'
+    ' \nn\nvezmi nic\n|at a key wait|65|[Enter]'
+    ' \nn\nF5\n|in the save dialog|65|Název souboru:'
+    ' \nn\nF7\nnic\n|at the load dialog key wait|65|[Enter]'
+    ' \n|at the intro question|65|[Y, J nebo A = ano; Enter nebo jiná klávesa = ne]'
+    '|at the title|65|[Enter]'
 )
 for case in "${cases[@]}"; do
-    IFS='|' read -r keys where ending <<<"$case"
+    IFS='|' read -r keys where code ending <<<"$case"
     # shellcheck disable=SC2059
     printf "$keys" >"$E2E_TMP/eof.in"
     play "$cs" "$E2E_TMP/eof.in" "$E2E_TMP/eof.out"
-    e2e_assert_eq 0 "$rc" "exit code at end of input $where"
-    e2e_assert_eq "$ending" "$(tail -n 1 "$E2E_TMP/eof.out" | sed 's/^ *//')" "last line at end of input $where"
+    e2e_assert_eq "$code" "$rc" "exit code at end of input $where"
+    e2e_assert_eq "$ending" "$(tail -n 1 "$E2E_TMP/eof.out")" "last line at end of input $where"
 done
 
 e2e_log "the options"

@@ -59,8 +59,10 @@ e2e_wait_for "Points: 20 of 255" 15
 e2e_send_keys F10
 e2e_expect_exit 0 15
 
-expected=$(printf '%s\n' " " n v s v "Vezmi PENIZE" " " j j "seber fanta" " " zaplat " " F4 " " F3 "" " " \
-    F5 played " " F10)
+# A key wait's key is an empty line (any key goes on); F3 on its line runs
+# the recalled command, so its Enter adds no line.
+expected=$(printf '%s\n' "" n v s v "Vezmi PENIZE" "" j j "seber fanta" "" zaplat "" F4 "" F3 "" \
+    F5 played "" F10)
 e2e_assert_eq "$expected" "$(cat "$record")" "the record's lines"
 
 e2e_log "the record replayed in plain text"

@@ -272,6 +272,8 @@ const std::set<std::string> sharedWords = {
     "newton", "over", "problem", "proud", "same", "stare", "student", "system", "torpedo", "want", "what", "you",
     // the help's own command words, and the formula's hydroxide
     "inv", "froh",
+    // the keys' names in the lines the waits say
+    "enter", "esc",
 };
 
 TEST(EnglishEdition, NoCzechLetterAndNoCzechWordIsLeftInItsTextsOrDataFiles)

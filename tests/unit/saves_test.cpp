@@ -39,6 +39,16 @@ namespace fs = std::filesystem;
 
 const std::string successText = "Proces byl úspěšně ukončen";
 const std::string cancelText = "      Proces byl zrušen";
+const std::string notFoundText = "Takový soubor tu není, ty mamlase!";
+
+// The save files as the load dialog lists them: sorted by name.
+std::vector<fsys::DirEntry> listedEntries()
+{
+    std::vector<fsys::DirEntry> entries = fsys::listByExtension(".sav");
+    std::sort(entries.begin(), entries.end(),
+              [](const fsys::DirEntry& a, const fsys::DirEntry& b) { return a.name < b.name; });
+    return entries;
+}
 const std::string saveFailed = "Hru se uložit nepodařilo!";
 const std::string loadFailed = "Tuhle hru nahrát nejde!";
 
@@ -364,12 +374,12 @@ TEST_F(SavesTest, EmptyNameCancelsBothDialogs)
     EXPECT_EQ(persistentOf(state), before);
 }
 
-TEST_F(SavesTest, MissingFileOnlyCancels)
+TEST_F(SavesTest, MissingFileSaysSoAndChangesNothing)
 {
     GameState state = gameOnSecondFloor();
     const Persistent before = persistentOf(state);
     load(state, "nikde");
-    EXPECT_EQ(shownAt(25, 18, cancelText), cancelText);
+    EXPECT_EQ(shownAt(25, 18, notFoundText), notFoundText);
     EXPECT_EQ(insideFrame(20), "");
     EXPECT_EQ(persistentOf(state), before);
 }
@@ -479,12 +489,12 @@ TEST_F(SavesTest, UnreadableThingsUnderTheNameAreRefused)
     }
 }
 
-TEST_F(SavesTest, ListingShowsSaveFilesInDirectoryOrder)
+TEST_F(SavesTest, ListingShowsSaveFilesSortedByName)
 {
     for (const char* name : {"a.sav", "B.SAV", "c.Sav", "x.txt", "savsav"}) writeBytes(name, "x");
     fs::create_directory("dir.sav");
     for (int i = 0; i < 28; ++i) writeBytes("f" + std::to_string(i) + ".sav", "x");
-    const std::vector<fsys::DirEntry> entries = fsys::listByExtension(".sav");
+    const std::vector<fsys::DirEntry> entries = listedEntries();
     ASSERT_EQ(entries.size(), 32u);
 
     GameState state = gameOnSecondFloor();
@@ -518,7 +528,7 @@ TEST_F(SavesTest, ListingCutsLongNamesAtTheirSlots)
         const std::size_t length = lengths[i % 4];
         writeBytes(stem + std::string(length - stem.size() - 4, 'x') + ".sav", "x");
     }
-    const std::vector<fsys::DirEntry> entries = fsys::listByExtension(".sav");
+    const std::vector<fsys::DirEntry> entries = listedEntries();
     ASSERT_EQ(entries.size(), 30u);
     GameState state = gameOnSecondFloor();
     load(state, "");
@@ -558,7 +568,7 @@ TEST_F(SavesTest, ListingSaysHowManyFilesDidNotFit)
         console::start(CodePage::cp852);
         for (int i = 0; i < c.files; ++i) writeBytes("hra" + std::to_string(i) + ".sav", handMadeRecord());
         if (c.directory) fs::create_directory("adresar.sav");  // takes a slot, is not counted
-        const std::vector<fsys::DirEntry> entries = fsys::listByExtension(".sav");
+        const std::vector<fsys::DirEntry> entries = listedEntries();
         std::size_t unlisted = 0;
         std::string firstUnlisted;
         for (std::size_t i = 30; i < entries.size(); ++i)

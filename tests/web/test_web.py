@@ -828,7 +828,88 @@ def test_a_broken_file_is_said(s):
     check(s.b.evaluate("!!document.getElementById('retry')"), "no retry")
 
 
+def live_region_lines(b):
+    """The text of the page's live region as the accessibility tree gives it, one line per element."""
+    nodes = b.call("Accessibility.getFullAXTree")["nodes"]
+    by_id = {n["nodeId"]: n for n in nodes}
+    logs = [n for n in nodes if n.get("role", {}).get("value") == "log"]
+    check(len(logs) == 1, f"{len(logs)} live regions in the accessibility tree")
+    check(logs[0].get("name", {}).get("value"), "the live region has no name")
+    lines = []
+
+    def walk(node):
+        if node.get("role", {}).get("value") == "StaticText":
+            lines.append(node.get("name", {}).get("value", ""))
+            return
+        for child in node.get("childIds", []):
+            if child in by_id:
+                walk(by_id[child])
+
+    walk(logs[0])
+    return [line for line in lines if line]
+
+
+def test_live_region_reads_as_plain(s, native):
+    # What `qxb --plain` writes for the same keys, without the answers it
+    # echoes behind its wait lines and without its hint of typing function
+    # keys as words (the page has the keys), up to the last choice.
+    keys = [" ", "n", "vezmi nic", "", "F4", "", "F1", "", "", "s", "", "Down"]
+    with tempfile.TemporaryDirectory() as tmp:
+        for name in os.listdir(os.path.join(native, "cs")):
+            subprocess.run(["cp", "-p", os.path.join(native, "cs", name), tmp], check=True)
+        run = subprocess.run(["./qxb", "--plain"], cwd=tmp, input="\n".join(keys) + "\n", capture_output=True,
+                             text=True, env=dict(os.environ, ASAN_OPTIONS="detect_leaks=0"))
+    expected = []
+    for line in run.stdout.split("\n"):
+        if line.startswith("> "):
+            line = ">"
+        elif line.startswith("[") and "] " in line:
+            line = line[:line.index("] ") + 1]
+        if line and not line.startswith("[Klávesy F1 až F10"):
+            expected.append(line)
+    last_choice = max(i for i, line in enumerate(expected) if line.startswith("[Q = konec"))
+    expected = expected[:last_choice + 1]
+
+    s.b.navigate(s.url)
+    s.b.evaluate("localStorage.setItem('qxb-reader', '1')")
+    s.open("cs")
+    check(s.b.evaluate("document.getElementById('reader').checked"), "the switch was not remembered")
+    for key in keys[2:]:
+        if key in ("F4", "F1", "Down"):
+            s.b.press("ArrowDown" if key == "Down" else key)
+        elif key == "":
+            s.b.press(" ")
+        else:
+            s.b.type_text(key)
+            s.b.press("Enter")
+        s.b.wait_idle()
+    # The page's controls all have names for the reader.
+    nodes = s.b.call("Accessibility.getFullAXTree")["nodes"]
+    controls = [n for n in nodes if not n.get("ignored") and
+                n.get("role", {}).get("value") in ("button", "combobox", "checkbox", "textbox")]
+    check(len(controls) >= 4, f"only {len(controls)} controls in the accessibility tree")
+    nameless = [n.get("role", {}).get("value") for n in controls if not n.get("name", {}).get("value")]
+    check(not nameless, f"controls without a name: {nameless}")
+
+    got = live_region_lines(s.b)
+    if got != expected:
+        import difflib
+        diff = "\n".join(difflib.unified_diff(expected, got, "qxb --plain", "live region", lineterm=""))
+        raise Failure(f"the live region differs from the plain console's lines:\n{diff}")
+
+    # Tab is the browser's while the reader is on: the focus leaves the
+    # game's screen, and the game (at its death menu, which would say its
+    # line again for an ignored key) gets nothing.
+    before = s.b.evaluate("document.activeElement && document.activeElement.id")
+    s.b.press("Tab")
+    s.b.wait_idle()
+    after = s.b.evaluate("document.activeElement && document.activeElement.id")
+    check(after != before, f"Tab left the focus on '{before}'")
+    check(live_region_lines(s.b) == got, "the game took the Tab")
+
+
 TESTS = [
+    test_live_region_reads_as_plain,
     test_editions_show_the_title,
     test_story_route_wins_with_255,
     test_save_survives_reload,
@@ -870,7 +951,8 @@ def main():
             s = Session(url, **({"width": 1000, "height": 600} if test is test_title_picture_and_cursor else {}))
             s.site = site
             try:
-                if test in (test_downloaded_save_is_the_terminal_one, test_canvas_is_the_renderers_frame):
+                if test in (test_downloaded_save_is_the_terminal_one, test_canvas_is_the_renderers_frame,
+                            test_live_region_reads_as_plain):
                     test(s, native)
                 else:
                     test(s)
