@@ -188,20 +188,18 @@ inline constexpr Synonym englishNounSynonyms[] = {
     {"love", "rad"}, {"enjoy", "rad"}, {"adore", "rad"}, {"yes", "rad"}, {"do", "rad"}, {"timetable", "rad"},
     {"schedule", "rad"},
     // lock, gate, door
-    {"padlock", "zamek"}, {"gate", "zamek"}, {"door", "zamek"}, {"doors", "zamek"},
+    {"padlock", "zamek"}, {"gate", "zamek"},
     // meal ticket
     {"ticket", "stravenka"}, {"meal_ticket", "stravenka"}, {"voucher", "stravenka"}, {"coupon", "stravenka"},
     // food
-    {"plate", "jidlo"}, {"slop", "jidlo"}, {"grub", "jidlo"}, {"lunch", "jidlo"},
-    {"portion", "jidlo"}, {"meat", "jidlo"}, {"rice", "jidlo"},
+    {"plate", "jidlo"}, {"slop", "jidlo"}, {"grub", "jidlo"}, {"portion", "jidlo"}, {"meat", "jidlo"},
+    {"rice", "jidlo"},
     // key, also under the names the inventory lists the keys by
     {"keys", "klic"}, {"computer_key", "klic"}, {"chemistry_key", "klic"}, {"headmaster_key", "klic"},
     // axe
     {"ax", "sekera"}, {"hatchet", "sekera"},
     // head
     {"skull", "hlava"},
-    // books
-    {"shelf", "knihy"}, {"shelves", "knihy"},
     // notice board
     {"notice", "nastenka"}, {"noticeboard", "nastenka"}, {"notices", "nastenka"}, {"banners", "nastenka"},
     {"banner", "nastenka"}, {"flyers", "nastenka"},
@@ -220,8 +218,9 @@ inline constexpr Synonym englishNounSynonyms[] = {
     // reluctantly, disliking
     {"hate", "nerad"}, {"loathe", "nerad"}, {"don't", "nerad"}, {"dont", "nerad"}, {"not", "nerad"},
     {"no", "nerad"}, {"never", "nerad"},
-    // no object: the queue
-    {"line", "no"}, {"queue", "no"},
+    // no object: the queue, and the doors, which open by their rules or not
+    // at all ("knock on the door" is a knock)
+    {"line", "no"}, {"queue", "no"}, {"door", "no"}, {"doors", "no"},
 };
 
 // The English edition's directions: what the player types, the direction

@@ -207,10 +207,10 @@ void locationEvents(GameState& state)
                                   "  Dobře si rozmysli, co uděláš.",
                                   "  The Czech teacher sits in her office. She looks up from her book and fixes\n"
                                   "  her eyes on you. You look round wildly for a carpet to crawl under, but\n"
-                                  "  there isn't one. The Czech teacher laughs sweetly: \"Ah, our dear little\n"
-                                  "  pupil! Do you know how very, very cross I am with you?\" Then, with a tender\n"
-                                  "  smile, she pulls an anti-tank rocket launcher from under her desk and aims\n"
-                                  "  it at you. The door is north, but who knows if you'll ever reach it.\n"
+                                  "  there isn't one. The Czech teacher giggles: \"Ah, our dear little pupil!\n"
+                                  "  Do you know how very, very cross I am with you?\" Then, with motherly care,\n"
+                                  "  she pulls an anti-tank rocket launcher from under her desk and aims it at\n"
+                                  "  you. The door is north, but who knows if you'll ever reach it.\n"
                                   "  Think hard about what you do next.">});
         else if (world[world::languageTeacher] == 2)
             writeLines({tr<"  Po podlaze se válí slizká hlava češtinářky. Docela by sis s ní\n"
@@ -255,16 +255,16 @@ void locationEvents(GameState& state)
                            "  na laně. Po něm k tobě šplhá informatikářka a výhružně mává granátem.\n"
                            "  Nevypadá to, že by ti ho chtěla darovat k narozeninám.\n"
                            "  Měl bys rychle něco vymyslet.",
-                           "  A furious roar rises from the cellar, from the bottom of the shaft, and a\n"
-                           "  grappling hook on a rope clinks against the railing. Up it climbs the\n"
-                           "  computer teacher, waving a grenade at you, and not as a birthday present.\n"
+                           "  A furious roar rises from the bottom of the shaft, and a grappling hook on\n"
+                           "  a rope clinks against the railing. Up it climbs the computer teacher,\n"
+                           "  waving a grenade at you, and not as a birthday present.\n"
                            "  You had better think of something fast.">});
     } else if (label == "Chodba1_2") {
         if (world[world::biologyTeacher] == 1 && world[world::walkmanPlayback] <= 1)
             writeLines({tr<"  Z učebny biologie se line monotónní hlas biologa. Už jen z toho\n"
                            "  zvuku se ti začínají zavírat oči.",
-                           "  The biology teacher's monotonous voice drifts from behind the biology room\n"
-                           "  door. The mere sound of it makes your eyes start to close.">});
+                           "  The biology teacher's monotonous voice drifts out of the biology room. The\n"
+                           "  mere sound of it makes your eyes start to close.">});
     } else if (label == "Biologie") {
         biologie(state);
     } else if (label == "Kabinet_fyzika") {

@@ -193,8 +193,8 @@ void chemistryOfficeRules(GameState& state, Command& command)
                    "  Chemikář na druhé straně zdi sebou škubl, začal doutnat a svalil se\n"
                    "  na podlahu.",
                    "  You switch on the generator and send high voltage into the iron pipe. The\n"
-                   "  chemistry teacher on the other side of the wall jerks, starts to smoke and\n"
-                   "  keels over.">});
+                   "  chemistry teacher on the other side of the wall jerks, starts to smoulder\n"
+                   "  and keels over.">});
         awardPoints(15, state.score);
         return;
     }

@@ -28,14 +28,16 @@ struct HelpLine {
     std::string_view text;
 };
 
+// The English edition names the words typed for the same (a player of
+// English text adventures types "save" before he looks for a key).
 constexpr HelpLine keysPage[] = {
-    {28, 9, "F1               Help"},
+    {28, 9, tr<"F1               Help", "F1, help         Help">},
     {28, 10, "F3               Last order"},
-    {28, 11, "F4               Inventory"},
-    {28, 12, "F5               Save game"},
-    {28, 13, "F7               Load game"},
-    {28, 14, "F9               Restart game"},
-    {28, 15, "F10, ^Break      Exit to DOS"},
+    {28, 11, tr<"F4               Inventory", "F4, i            Inventory">},
+    {28, 12, tr<"F5               Save game", "F5, save         Save game">},
+    {28, 13, tr<"F7               Load game", "F7, restore      Load game">},
+    {28, 14, tr<"F9               Restart game", "F9, restart      Restart game">},
+    {28, 15, tr<"F10, ^Break      Exit to DOS", "F10,^Break,quit  Exit to DOS">},
 };
 
 // The lines at column 12 go on with the sentence above them.

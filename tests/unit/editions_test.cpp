@@ -6,6 +6,7 @@
 // files, is read once more for punctuation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -283,7 +284,11 @@ TEST(EnglishEdition, NoCzechLetterAndNoCzechWordIsLeftInItsTextsOrDataFiles)
     std::string unused;
     for (const EditionRow& row : gameTexts) {
         if (!row.translated) continue;
-        addWords(row.czech, qxb::CodePage::cp852, czech);
+        // A pair whose original has no Czech letter is English in both
+        // editions (the keys of the help page).
+        const bool czechOriginal = std::any_of(row.czech.begin(), row.czech.end(),
+                                               [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+        if (czechOriginal) addWords(row.czech, qxb::CodePage::cp852, czech);
         addWords(row.english, qxb::CodePage::cp437, english);
     }
     const auto data = std::filesystem::path(QXB_SOURCE_DIR) / "data";

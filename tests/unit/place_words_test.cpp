@@ -14,6 +14,9 @@
 // ("branka" for the gate) means a thing it knows by another word; forms that
 // change inside the word ("zámku" of "zámek"); and things named without a
 // direction that a player would still try to use. Those are read by eye.
+//
+// Built for the Czech and the English edition, each reading its own texts
+// with its own words for directions, ways and shut ways.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,26 +42,46 @@
 namespace qxb {
 namespace {
 
-constexpr std::string_view builtFiles = QXB_DIST_DIR "/cs/";
+constexpr std::string_view builtFiles = englishEdition ? QXB_DIST_DIR "/en/" : QXB_DIST_DIR "/cs/";
 
-// The inflected forms that only look like a table word.
-constexpr std::array<std::string_view, 3> notNouns = {"hlavni", "hlavnim", "prach"};
+// Words that only look like a table word: Czech inflected forms, and the
+// English words of liking and answering that the noun table knows for the
+// Beast's question.
+constexpr auto notNouns = [] {
+    if constexpr (englishEdition)
+        return std::to_array<std::string_view>({"like", "love", "enjoy", "adore", "do", "not", "don't", "dont",
+                                                "never", "hate", "loathe", "yes", "no", "time", "order", "change",
+                                                "pop", "drink", "note", "line", "queue"});
+    else
+        return std::to_array<std::string_view>({"hlavni", "hlavnim", "prach"});
+}();
 
 // Sentences that say their way is shut, by the beginning of a folded word.
-constexpr std::array<std::string_view, 9> shutWords = {"zazden", "zatluc",  "zabedn",     "zatarasil", "zapadl",
-                                                      "zabouchl", "nevylez", "nedostanes", "nepusti"};
+constexpr auto shutWords = [] {
+    if constexpr (englishEdition)
+        return std::to_array<std::string_view>({"bricked", "boarded", "nailed", "blocked", "barred", "slam",
+                                                "sealed", "walled", "shut", "locked"});
+    else
+        return std::to_array<std::string_view>({"zazden", "zatluc", "zabedn", "zatarasil", "zapadl", "zabouchl",
+                                                "nevylez", "nedostanes", "nepusti"});
+}();
 
 // Words of a way: with the floor or the cellar they lead down.
-constexpr std::array<std::string_view, 8> wayWords = {"dvere", "dira", "diru", "poklop",
-                                                     "sachta", "sachty", "schody", "vchod"};
+constexpr auto wayWords = [] {
+    if constexpr (englishEdition)
+        return std::to_array<std::string_view>({"door", "hole", "trapdoor", "hatch", "shaft", "stairs"});
+    else
+        return std::to_array<std::string_view>({"dvere", "dira", "diru", "poklop", "sachta", "sachty", "schody",
+                                                "vchod"});
+}();
 
 // The doors whose rules let the player through instead of an exit letter.
 const std::vector<std::pair<std::string_view, char>> ruleDoors = {
     {"Pred_hristem", 'z'}, {"Chodba_pocitace", 'z'}, {"Chodba_3", 'z'}, {"Chodba2_3", 'z'}, {"Jidelna_vchod", 's'},
 };
 
-const std::string_view noSuchThing = "Kams dal oči? Nic takového nemáš!"_cp;
-const std::string_view rebukeStart = "Hele, nedělej frajera"_cp;
+const std::string_view noSuchThing = tr<"Kams dal oči? Nic takového nemáš!", "You have nothing of the sort!">;
+const std::string_view rebukeStart = tr<"Hele, nedělej frajera", "Listen, stop showing off">;
 
 // Every verb but those whose answer never depends on the noun (the
 // inventory, the knock on the head, putting things down).
@@ -120,6 +143,7 @@ std::string nounOf(const std::string& word)
     ShortString noun(word);
     normaliseNoun(noun);
     if (noun != unknownNoun) return noun == "no" ? std::string() : std::string(noun.view());
+    if (englishEdition) return {};  // English endings make no forms the table lacks
     for (const Synonym& entry : nounSynonyms) {
         const std::string_view table = entry.word;
         if (table.size() < 4 || entry.canonical == "no" || word.size() > table.size() + 2) continue;
@@ -145,10 +169,31 @@ bool startsWithAny(const std::string& word, auto const& starts)
     return std::any_of(starts.begin(), starts.end(), [&](std::string_view s) { return word.starts_with(s); });
 }
 
+// The direction letters an English sentence names: "up" and "down" only
+// after a word of going ("leads up", "slide down"), as they mean so much
+// else.
+std::string englishDirectionsOf(const std::vector<std::string>& words)
+{
+    constexpr std::array<std::string_view, 6> going = {"lead", "leads", "go", "goes", "climb", "slide"};
+    std::string letters;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string& w = words[i];
+        const bool afterGoing = i > 0 && std::find(going.begin(), going.end(), words[i - 1]) != going.end();
+        if (w == "north") letters += 's';
+        if (w == "south") letters += 'j';
+        if (w == "west") letters += 'z';
+        if (w == "east") letters += 'v';
+        if (w == "upstairs" || (w == "up" && afterGoing)) letters += 'n';
+        if (w == "downstairs" || (w == "down" && afterGoing)) letters += 'd';
+    }
+    return letters;
+}
+
 // The direction letters a sentence names. "východ" alone is the way out,
 // not the east: the east is "na východ", "i východ" and so on.
 std::string directionsOf(const std::vector<std::string>& words)
 {
+    if (englishEdition) return englishDirectionsOf(words);
     std::string letters;
     bool way = false;
     bool below = false;
@@ -222,7 +267,7 @@ Description describe(const Place& place)
 std::string eventText(GameState& state)
 {
     vcon::reset();
-    console::start(CodePage::cp852);
+    console::start(editionPage);
     vcon::typeKeys(" ");
     locationEvents(state);
     std::string text;
@@ -248,7 +293,7 @@ struct Response {
 Response respond(const GameState& at, std::string_view verb, std::string_view noun)
 {
     vcon::reset();
-    console::start(CodePage::cp852);
+    console::start(editionPage);
     Response response{false, {}, at};
     bool waited = false;
     try {
@@ -338,7 +383,7 @@ protected:
     void SetUp() override
     {
         vcon::reset();
-        console::start(CodePage::cp852);
+        console::start(editionPage);
     }
 };
 
@@ -396,22 +441,40 @@ TEST_F(PlaceWords, ReadingFindsTheFaultsOfMadeUpTexts)
         std::vector<std::string> nouns;
         std::size_t closedWays;
     };
-    const Case cases[] = {
+    // The Czech cases are Czech texts, which the English build takes only
+    // as translated pairs; their English halves ("-") are never read there.
+    const std::vector<Case> czechCases = {
         // an inflected table word outside a sentence about a way
-        {"Pod nástěnkou je šmouha."_cp, {"nastenka (nastenkou)"}, 0},
+        {tr<"Pod nástěnkou je šmouha.", "-">, {"nastenka (nastenkou)"}, 0},
         // words that only look like table words
-        {"Hlavní chodba, samý prach."_cp, {}, 0},
+        {tr<"Hlavní chodba, samý prach.", "-">, {}, 0},
         // a hole in the floor is a way down, and this place has none
-        {"V podlaze zeje díra."_cp, {}, 1},
-        {"Na severu jsou dveře."_cp, {"zamek (dvere)"}, 1},
-        {"Chodba vede na západ i východ."_cp, {}, 1},
+        {tr<"V podlaze zeje díra.", "-">, {}, 1},
+        {tr<"Na severu jsou dveře.", "-">, {"zamek (dvere)"}, 1},
+        {tr<"Chodba vede na západ i východ.", "-">, {}, 1},
         // an open way's sentence names the way, not a thing to use
-        {"Na jihu visí lano."_cp, {}, 0},
+        {tr<"Na jihu visí lano.", "-">, {}, 0},
         // a shut way says so itself
-        {"Na severu jsou dveře, zazděné."_cp, {}, 0},
+        {tr<"Na severu jsou dveře, zazděné.", "-">, {}, 0},
         // the way out is not the east
-        {"Východ je na jihu."_cp, {}, 0},
+        {tr<"Východ je na jihu.", "-">, {}, 0},
     };
+    const std::vector<Case> englishCases = {
+        // a table word outside a sentence about a way
+        {"A smudge lies under the notice board.", {"nastenka (notice)", "nastenka (board)"}, 0},
+        // the words of liking are no things
+        {"You like it, do you not?", {}, 0},
+        {"North is a door.", {}, 1},
+        {"The corridor leads west and east.", {}, 1},
+        // "up" and "down" are ways only after a word of going
+        {"Stairs lead up.", {}, 1},
+        {"She looks up from her book.", {"knihy (book)"}, 0},
+        // an open way's sentence names the way, not a thing to use
+        {"A rope hangs to the south.", {}, 0},
+        // a shut way says so itself
+        {"North is a door, bricked up.", {}, 0},
+    };
+    const std::vector<Case>& cases = englishEdition ? englishCases : czechCases;
     for (const Case& c : cases) {
         const Reading reading = read("Made_up", southAndEast, c.text);
         EXPECT_EQ(reading.nouns, c.nouns) << vcon::utf8(c.text);

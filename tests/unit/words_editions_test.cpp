@@ -62,6 +62,7 @@ constexpr Case cases[] = {
     {"examine the timetable", {op, subject}, {"prozkoumej", "rad"}},
     {"throw the francium into the pool", {"pouzij", subject}, {"pouzij", "francium"}},
     {"jump the queue", {"predbihej", subject}, {"predbihej", "no"}},
+    {"knock on the door", {"zaklep", subject}, {"zaklep", "no"}},
     {"cut in line", {"presekni", subject}, {"predbihej", "no"}},
     {"take the teacher", {"seber", subject}, {"seber", subject}},
     {"pick up", {op, subject}, {"seber", subject}},
