@@ -115,7 +115,10 @@ void key(unsigned char k)
     } else if (lineOfText) {
         editedKey(k);
     } else {
-        writeLine(k == key::enter ? std::string() : bytesUtf8(std::string(1, static_cast<char>(k)), r.page));
+        const std::string_view control = controlKeyName(k);
+        writeLine(k == key::enter         ? std::string()
+                  : !control.empty()      ? std::string(control)
+                                          : bytesUtf8(std::string(1, static_cast<char>(k)), r.page));
     }
 }
 

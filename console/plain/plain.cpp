@@ -123,6 +123,8 @@ void takeLine(std::string_view line)
     if (lineOfText) {
         for (char c : bytes) p.keys.push_back(static_cast<unsigned char>(c));
         p.keys.push_back(key::enter);
+    } else if (const unsigned char control = namedControlKey(line); control != 0) {
+        p.keys.push_back(control);
     } else {
         p.keys.push_back(bytes.empty() ? key::enter : static_cast<unsigned char>(bytes[0]));
     }
