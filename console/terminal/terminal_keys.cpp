@@ -463,8 +463,8 @@ void KeyDecoder::character(char32_t ch, long long nowMs)
     }
     if (afterLoneEscape && ch >= '0' && ch <= '9') {
         // Esc, then a digit: a function key. The Esc goes when it still
-        // waits, unread, at the end of the queue.
-        if (pushed_ == loneEscapeIndex_ + 1 && popped_ <= loneEscapeIndex_ && count_ > 0 &&
+        // waits, unread, at the end of the queue, and the key has room.
+        if (pushed_ == loneEscapeIndex_ + 1 && popped_ <= loneEscapeIndex_ && count_ > 0 && count_ < queueCapacity &&
             queue_[(first_ + count_ - 1) % queueCapacity] == key::escape) {
             --count_;
             --pushed_;
