@@ -74,8 +74,9 @@ public:
     bool hasKey() const { return count_ > 0; }
     unsigned char nextKey();  // the oldest byte of the queue (hasKey first)
 
-    // How many bytes wait.
+    // How many bytes wait, and the byte `i` places from the oldest.
     std::size_t queued() const { return count_; }
+    unsigned char queuedByte(std::size_t i) const { return queue_[(first_ + i) % queueCapacity]; }
     static constexpr std::size_t capacity() { return queueCapacity; }
 
     bool breakPressed() const { return break_; }

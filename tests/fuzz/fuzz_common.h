@@ -96,6 +96,9 @@ private:
     int returnTo_ = -1;
 };
 
+inline constexpr const char* dataFileNames[] = {"story.tex",   "lokace10.tex", "lokace0.tex",
+                                                 "lokace1.tex", "lokace2.tex",  "lokace3.tex"};
+
 inline void writeFile(const char* name, const std::uint8_t* data, std::size_t size)
 {
     std::FILE* f = std::fopen(name, "wb");
@@ -104,12 +107,26 @@ inline void writeFile(const char* name, const std::uint8_t* data, std::size_t si
     std::fclose(f);
 }
 
-// The game's data files of the Czech edition, into the current folder.
+// The game's data files of the Czech edition, into the current folder: hard
+// links to copies of this process's own, made once (the game never writes a
+// ".tex" file; a save's name always ends in ".sav").
 inline void copyDataFiles()
 {
     namespace fs = std::filesystem;
-    for (const char* name : {"story.tex", "lokace10.tex", "lokace0.tex", "lokace1.tex", "lokace2.tex", "lokace3.tex"})
-        fs::copy_file(fs::path(QXB_DIST_DIR) / "cs" / name, name, fs::copy_options::overwrite_existing);
+    // Never destroyed: the folder goes at exit, after every destructor.
+    static const std::string& pristine = *[] {
+        char pattern[] = "/tmp/qxb-fuzz-data-XXXXXX";
+        if (::mkdtemp(pattern) == nullptr) std::abort();
+        for (const char* name : dataFileNames)
+            fs::copy_file(fs::path(QXB_DIST_DIR) / "cs" / name, fs::path(pattern) / name);
+        std::atexit([] {
+            std::error_code ignored;
+            fs::remove_all(pristine, ignored);
+        });
+        return new std::string(pattern);
+    }();
+    for (const char* name : dataFileNames)
+        if (::link((pristine + "/" + name).c_str(), name) != 0) std::abort();
 }
 
 // Runs `body`; the program ending (a run-time error report, a quit) and the

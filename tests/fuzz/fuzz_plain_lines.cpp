@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
         return null >= 0 && ::dup2(null, 1) == 1;
     }();
-    if (!quiet || size == 0 || size > 4000) return 0;
+    if (!quiet || size == 0 || size > 512) return 0;  // each line costs a look at the whole screen
     const fuzz::ScratchInput scratch;
     fuzz::writeFile("input", data + 1, size - 1);
     if (std::freopen("input", "rb", stdin) == nullptr) std::abort();

@@ -13,12 +13,11 @@ namespace {
 using qxb::console::terminal::KeyDecoder;
 namespace key = qxb::console::key;
 
-// What the queue holds, oldest first, without disturbing it.
+// What the queue holds, oldest first.
 std::vector<unsigned char> queued(const KeyDecoder& d)
 {
-    KeyDecoder copy = d;
-    std::vector<unsigned char> bytes;
-    while (copy.hasKey()) bytes.push_back(copy.nextKey());
+    std::vector<unsigned char> bytes(d.queued());
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = d.queuedByte(i);
     return bytes;
 }
 
@@ -53,7 +52,7 @@ void checkKept(const std::vector<unsigned char>& before, const std::vector<unsig
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size == 0) return 0;
+    if (size == 0 || size > 2048) return 0;
     KeyDecoder d(data[0] & 1 ? qxb::CodePage::cp437 : qxb::CodePage::cp852, 50);
     long long now = 1000;
     std::vector<unsigned char> before;
