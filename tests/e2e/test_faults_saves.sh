@@ -60,14 +60,6 @@ save_failed()
     e2e_send_keys Space
 }
 
-# No temporary file of a failed save stays behind: the listing in file $1
-# of what the disk $2 holds besides the game's own files.
-no_leftovers_in()
-{
-    local left
-    left=$(grep -v -e '^hra\.sav$' -e '^filler$' "$1" | tr '\n' ' ')
-    [ -z "$left" ] || e2e_fail "files left behind on $2: $left"
-}
 
 mounts=""
 if unshare -m --propagation private sh -c "mount -t tmpfs -o size=16k qxbtest '$dir'" 2>"$E2E_TMP/unshare.err"; then
@@ -108,6 +100,23 @@ play_on()
     e2e_wait_for "$pavement" 10 "the pavement"
 }
 
+# refused_saves DISK REASON [OVERWRITE]: saving over the earlier save and
+# under a new name both fail with REASON; the earlier save stays as it was
+# and nothing else is left on the disk.
+refused_saves()
+{
+    save hra ${3:-}
+    save_failed "$2" "overwriting a save on $1"
+    back_in_game "$pavement" "$1"
+    save nova
+    save_failed "$2" "a new save on $1"
+    back_in_game "$pavement" "$1, new name"
+    cmp -s "$E2E_TMP/$1_before.sav" "$inside/hra.sav" || e2e_fail "the save on $1 changed"
+    local left
+    left=$(ls -A "$inside" | grep -v -e '\.tex$' -e '^qxb$' -e '^hra\.sav$' -e '^filler$' | tr '\n' ' ')
+    [ -z "$left" ] || e2e_fail "files left behind on $1: $left"
+}
+
 # The game goes on: the earlier save loads and gives back the tram stop.
 load_earlier()
 {
@@ -129,15 +138,7 @@ if [ -n "$mounts" ]; then
     # Fill the small disk to the last block.
     dd if=/dev/zero of="$inside/filler" bs=1k 2>/dev/null
     [ "$(stat -f -c %a "$inside")" = 0 ] || e2e_fail "the small disk is not full"
-    save hra y
-    save_failed "Disk je plný až po okraj, tvoje hra se tam nevejde." "overwriting a save on a full disk"
-    back_in_game "$pavement" "full disk"
-    save nova
-    save_failed "Disk je plný až po okraj, tvoje hra se tam nevejde." "a new save on a full disk"
-    back_in_game "$pavement" "full disk, new name"
-    cmp -s "$E2E_TMP/full_before.sav" "$inside/hra.sav" || e2e_fail "the save on the full disk changed"
-    ls -A "$inside" | grep -v -e '\.tex$' -e '^qxb$' >"$E2E_TMP/left"
-    no_leftovers_in "$E2E_TMP/left" full
+    refused_saves full "Disk je plný až po okraj, tvoje hra se tam nevejde." y
     rm -f "$inside/filler"
     load_earlier full
 fi
@@ -154,15 +155,7 @@ if [ -n "$mounts" ] || [ "$(id -u)" != 0 ]; then
         ro_reason="Přístup odepřen: sem ti sahat nedovolí, ty pako."
         ro_overwrite=y  # the file itself is writable, its folder is not
     fi
-    save hra $ro_overwrite
-    save_failed "$ro_reason" "overwriting a save on a read-only disk"
-    back_in_game "$pavement" "read-only disk"
-    save nova
-    save_failed "$ro_reason" "a new save on a read-only disk"
-    back_in_game "$pavement" "read-only disk, new name"
-    cmp -s "$E2E_TMP/ro_before.sav" "$inside/hra.sav" || e2e_fail "the save on the read-only disk changed"
-    ls -A "$inside" | grep -v -e '\.tex$' -e '^qxb$' >"$E2E_TMP/left"
-    no_leftovers_in "$E2E_TMP/left" ro
+    refused_saves ro "$ro_reason" $ro_overwrite
     load_earlier ro
 else
     e2e_log "NOTE: root ignores permission bits and mounts are not allowed: the read-only disk is not tested"
