@@ -58,6 +58,7 @@ play "${opening}v\nF5\nnova\n\nF10\n" -e trace=rename,renameat,renameat2 -e inje
 stale=$(ls -A | grep '^\.qxb-save-......$')
 [ -n "$stale" ] || e2e_fail "no temporary file left by the kill (the test needs one)"
 touch .qxb-save-abc .qxb-save-abcdefg notes.txt
+touch -d '+1 minute' .qxb-save-Fresh1  # newer than the next game: another game's, being written
 other=""
 if id nobody >/dev/null 2>&1 && cp "$stale" .qxb-save-Other1 && chown nobody .qxb-save-Other1; then
     other=.qxb-save-Other1
@@ -65,10 +66,10 @@ fi
 sleep 1.2  # older than the next game by its clock's second
 play "${opening}F10\n"
 [ ! -e "$stale" ] || e2e_fail "the stale temporary $stale stayed after a start"
-for kept in .qxb-save-abc .qxb-save-abcdefg notes.txt $other; do
+for kept in .qxb-save-abc .qxb-save-abcdefg notes.txt .qxb-save-Fresh1 $other; do
     [ -e "$kept" ] || e2e_fail "$kept is not ours and was removed"
 done
-rm -f .qxb-save-abc .qxb-save-abcdefg notes.txt .qxb-save-Other1
+rm -f .qxb-save-abc .qxb-save-abcdefg notes.txt .qxb-save-Other1 .qxb-save-Fresh1
 e2e_log "a killed save's temporary goes at the next start, nothing else does"
 
 # One left while the game runs (by another game killed meanwhile) goes
