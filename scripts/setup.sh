@@ -10,7 +10,7 @@
 #   scripts/setup.sh test      everything the tests need (test.sh): package,
 #                              the test frameworks, clang and its runtime for
 #                              the fuzz targets, tmux, lintian, man, unzip,
-#                              xmllint
+#                              xmllint, strace (the injected faults)
 #   scripts/setup.sh web       the browser edition's build and tests
 #                              (setup-web.sh, which adds the widget from npm):
 #                              Debian's emscripten, the headless browser and
@@ -20,7 +20,7 @@ set -euo pipefail
 play=(g++ cmake ninja-build pkg-config libncurses-dev portaudio19-dev libasound2-dev)
 package=("${play[@]}" dpkg-dev file)
 test=("${package[@]}" libgtest-dev libgmock-dev libbenchmark-dev tmux clang libclang-rt-14-dev
-      lintian man-db unzip libxml2-utils)
+      lintian man-db unzip libxml2-utils strace)
 web=(emscripten chromium python3-websocket fonts-dejavu-core python3-fonttools python3-brotli)
 # emscripten needs some node. A machine may have NodeSource's nodejs, whose
 # package also provides npm and conflicts with Debian's npm package: then
