@@ -120,7 +120,7 @@ enum class Trouble {
 struct Outcome {
     Trouble trouble = Trouble::none;
     int error = 0;  // the system's error number, for Trouble::other
-    bool replaced = false;  // the new save stands under the name already, unconfirmed
+    bool replaced = false;  // renamed over the name already, the rename unconfirmed
 };
 
 Outcome fromError(int error)
@@ -648,14 +648,15 @@ void saveGame(GameState& state, ShortString label)
             : pathFits ? writeSave(name, target, path, saves::encodeRecord(saves::savedGameOf(state, label)))
                        : Outcome{Trouble::nameTooLong, ENAMETOOLONG};
         // DEPARTS: a save that cannot be written no longer ends the program;
-        // the game goes on and the earlier save stays. A save that stands
-        // under its name but the disk did not confirm says so: the earlier
-        // save is gone by then.
+        // the game goes on and the earlier save stays. A save whose rename
+        // the disk did not confirm is a failed save that may have cost the
+        // earlier one (a disk has the new record under the name by then; the
+        // browser's storage may still hold the old), and says so.
         if (outcome.trouble == Trouble::none)
             console::write(successText);
         else if (outcome.replaced)
-            reportTrouble(saveMessageRow, "Hra je uložená, ale disk zápis nepotvrdil!"_cp, outcome,
-                          "Soubor už má novou hru a stará je pryč; radši ulož ještě jednou."_cp);
+            reportTrouble(saveMessageRow, "Hru se uložit nepodařilo!"_cp, outcome,
+                          "Starou hru už pod tím jménem možná nemáš; ulož to radši znovu."_cp);
         else
             reportTrouble(saveMessageRow, "Hru se uložit nepodařilo!"_cp, outcome,
                           "Nic se neztratilo a hraje se dál, ty nešiko."_cp);

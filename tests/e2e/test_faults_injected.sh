@@ -1,7 +1,7 @@
 #!/bin/bash
 # System calls made to fail under strace, in plain mode: every message names
-# what really happened. A failed sync of the folder after the rename says
-# the new save stands unconfirmed (the earlier one is gone by then); a
+# what really happened. A failed sync of the folder after the rename is a
+# failed save that never claims the earlier one is safe (it is gone); a
 # folder that cannot be opened is a failed save that lost nothing; a save
 # killed half-way leaves a temporary file that the next start (or the next
 # save) removes, and only that; a data file that is there but cannot be
@@ -36,11 +36,11 @@ cp hra.sav "$E2E_TMP/tram.sav"
 
 # The second fsync of a save is the folder's, after the rename.
 play "${opening}v\nF5\nhra\ny\n\nF10\n" -e trace=fsync -e inject=fsync:error=EIO:when=2
-shows "Hra je uložená, ale disk zápis nepotvrdil!" "a failed sync of the folder"
-shows "Soubor už má novou hru a stará je pryč; radši ulož ještě jednou." "a failed sync of the folder"
+shows "Hru se uložit nepodařilo!" "a failed sync of the folder"
+shows "Starou hru už pod tím jménem možná nemáš; ulož to radši znovu." "a failed sync of the folder"
 shows_not "Nic se neztratilo" "a failed sync of the folder"
 ! cmp -s hra.sav "$E2E_TMP/tram.sav" || e2e_fail "hra.sav should hold the new record after the rename"
-e2e_log "failed folder sync: the new save stands, the message says so"
+e2e_log "failed folder sync: the earlier save is gone, the message does not say nothing was lost"
 
 # The folder cannot be opened (too many files open): the save fails whole.
 cp "$E2E_TMP/tram.sav" hra.sav
