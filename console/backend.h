@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "console/console.h"
@@ -45,8 +46,16 @@ void useBackend(const Backend& backend);
 // realisation library defines it once.
 const Backend& defaultBackend();
 
-// "Runtime error N" and the file's name, on standard error.
+// "Runtime error N", with ": " and the file's name when there is one.
+std::string runtimeErrorText(int errorNumber, std::string_view fileName);
+
+// The same on standard error.
 void reportRuntimeError(int errorNumber, std::string_view fileName);
+
+// Ctrl+Break, as every realisation takes it: "^C" and a line end on the
+// screen, then the end of the program with this exit code.
+inline constexpr int breakExitCode = 255;
+void showBreak();
 
 // The one screen model every operation works on.
 ScreenModel& screenModel();

@@ -34,14 +34,23 @@ void resetScreen()
     c.randomState = 1;
 }
 
+std::string runtimeErrorText(int errorNumber, std::string_view fileName)
+{
+    std::string text = "Runtime error " + std::to_string(errorNumber);
+    if (!fileName.empty()) text.append(": ").append(fileName);
+    return text;
+}
+
 void reportRuntimeError(int errorNumber, std::string_view fileName)
 {
-    if (fileName.empty())
-        std::fprintf(stderr, "Runtime error %d\n", errorNumber);
-    else
-        std::fprintf(stderr, "Runtime error %d: %.*s\n", errorNumber, static_cast<int>(fileName.size()),
-                     fileName.data());
+    std::fprintf(stderr, "%s\n", runtimeErrorText(errorNumber, fileName).c_str());
     std::fflush(stderr);
+}
+
+void showBreak()
+{
+    c.model.write("^C");
+    c.model.lineEnd();
 }
 
 void start(CodePage page) { realisation().start(page); }

@@ -167,6 +167,10 @@ inline constexpr int blink = 128;
 // how typed characters become bytes. Before anything else is called.
 void start(CodePage page);
 
+// What the terminal realisation says on the error output, before it ends
+// the program with exit code 1, when standard input is not a terminal.
+inline constexpr std::string_view notATerminalText = "qxb: standard input is not a terminal";
+
 // Gives the terminal back as it was found. Safe to call more than once.
 void stop();
 

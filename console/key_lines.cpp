@@ -75,7 +75,7 @@ std::string lineBytes(std::string_view utf8, CodePage page)
     return bytes;
 }
 
-std::string bytesUtf8(std::string_view bytes, CodePage page)
+std::string lineText(std::string_view bytes, CodePage page)
 {
     std::string out;
     const auto& table = unicodeTable(page);

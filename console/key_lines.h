@@ -39,9 +39,10 @@ std::string_view controlKeyName(unsigned char byte);
 // A UTF-8 line as bytes of `page`; characters the page lacks are left out.
 std::string lineBytes(std::string_view utf8, CodePage page);
 
-// Bytes of `page` as UTF-8, each as the character it shows; a control
-// byte as the control character itself, as its glyph may also stand in the
-// upper half of the page (code page 852 has § as 0x15 and 0xF5).
-std::string bytesUtf8(std::string_view bytes, CodePage page);
+// Bytes of `page` as a line of this format: each as the character it shows,
+// but a control byte as the control character itself, as its glyph may also
+// stand in the upper half of the page (code page 852 has § as 0x15 and
+// 0xF5), so lineBytes gives back the very bytes.
+std::string lineText(std::string_view bytes, CodePage page);
 
 }  // namespace qxb::console

@@ -36,7 +36,7 @@ void startLine()
 
 void endLine()
 {
-    writeLine(bytesUtf8(r.line, r.page));
+    writeLine(lineText(r.line, r.page));
     startLine();
 }
 
@@ -118,7 +118,7 @@ void key(unsigned char k)
         const std::string_view control = controlKeyName(k);
         writeLine(k == key::enter         ? std::string()
                   : !control.empty()      ? std::string(control)
-                                          : bytesUtf8(std::string(1, static_cast<char>(k)), r.page));
+                                          : lineText(std::string(1, static_cast<char>(k)), r.page));
     }
 }
 

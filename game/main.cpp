@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/console.h"
 #include "console/plain/plain.h"
 #include "console/recorder.h"
 #include "game/shell/shell.h"
@@ -16,10 +17,20 @@
 
 namespace {
 
+// What the game is, in the edition's language.
+#ifdef QXB_ENGLISH
+#define QXB_ABOUT                                                                   \
+    "Operation Tarvosk II - Pelvard Droskel: a Czech text adventure, in English,\n" \
+    "for the 80x25 text console. Start it in its own folder, beside its data files.\n"
+#else
+#define QXB_ABOUT                                                                 \
+    "Operation Tarvosk II - Pelvard Droskel: a Czech text adventure for the\n"    \
+    "80x25 text console. Start it in its own folder, beside its data files.\n"
+#endif
+
 constexpr std::string_view usage =
     "Usage: qxb [--plain [--sound]] [--record FILE]\n"
-    "Operation Tarvosk II - Pelvard Droskel: a Czech text adventure for the\n"
-    "80x25 text console. Start it in its own folder, beside its data files.\n"
+    QXB_ABOUT
     "\n"
     "  --plain        play in plain text: what the screen shows comes as lines on\n"
     "                 standard output wherever the game waits; commands and keys\n"
@@ -56,7 +67,9 @@ int main(int argc, char** argv)
             return 0;
         }
         if (arg == "--version"sv) {
-            std::printf("qxb %s (%s edition)\n", QXB_VERSION, qxb::universalEdition ? "universal" : "Czech");
+            std::printf("qxb %s (%s edition)\n", QXB_VERSION, qxb::englishEdition     ? "English"
+                                                                       : qxb::universalEdition ? "universal"
+                                                                                               : "Czech");
             return 0;
         }
         if (arg == "--plain"sv) {
@@ -82,14 +95,14 @@ int main(int argc, char** argv)
         qxb::console::usePlainText(sound);
     } else {
         if (!isatty(0)) {
-            std::fputs("qxb: standard input is not a terminal; qxb --plain plays in plain text from it\n", stderr);
+            const std::string_view text = qxb::console::notATerminalText;
+            std::fprintf(stderr, "%.*s; qxb --plain plays in plain text from it\n", static_cast<int>(text.size()),
+                         text.data());
             return 1;
         }
         if (recordFile != nullptr) {
             std::string reason;
-            if (!qxb::console::recorder::open(recordFile, qxb::universalEdition ? qxb::CodePage::cp437
-                                                                                 : qxb::CodePage::cp852,
-                                              reason))
+            if (!qxb::console::recorder::open(recordFile, qxb::editionPage, reason))
                 refuse("cannot write the record " + std::string(recordFile) + ": " + reason, false);
         }
     }

@@ -1,7 +1,8 @@
 # Included from the top after data/: the universal edition's data files,
 # made from the Czech ones with the same conversion the installer runs.
 set(qxb_us_data)
-foreach(name story.tex lokace10.tex lokace0.tex lokace1.tex lokace2.tex lokace3.tex)
+foreach(data_name IN LISTS QXB_DATA_NAMES)
+  set(name ${data_name}.tex)
   add_custom_command(
     OUTPUT ${QXB_DIST_DIR}/us/${name}
     COMMAND qxb_convert_tex ${QXB_DIST_DIR}/cs/${name} ${QXB_DIST_DIR}/us/${name}

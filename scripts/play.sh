@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Builds the game for playing (optimised, no sanitizers, no tests or tools)
 # and starts the Czech edition; QXB_EDITION=us starts the universal edition
-# instead. Only the chosen edition's program and data files are built.
+# instead, QXB_EDITION=en the English one. Only the chosen edition's program
+# and data files are built.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 edition=${QXB_EDITION:-cs}
 case "$edition" in
-  cs | us) ;;
+  cs | us | en) ;;
   *)
-    echo "play: QXB_EDITION is cs (Czech) or us (universal), not '$edition'" >&2
+    echo "play: QXB_EDITION is cs (Czech), us (universal) or en (English), not '$edition'" >&2
     exit 2
     ;;
 esac

@@ -1,7 +1,8 @@
 # The edition proof: qxb_textscan lists every text of the game's sources that
 # goes through the code page conversion, and editions_test compiles each of
-# them in both editions and compares them byte for byte. Included from
-# tests/CMakeLists.txt after the unit tests are defined.
+# them in the three editions, compares the Czech and universal ones byte for
+# byte and checks the English ones. Included from tests/CMakeLists.txt after
+# the unit tests are defined.
 set(qxb_editions_dir ${CMAKE_CURRENT_BINARY_DIR}/editions)
 set(qxb_editions_texts ${qxb_editions_dir}/edition_texts.h)
 set(qxb_editions_strays ${qxb_editions_dir}/edition_strays.h)

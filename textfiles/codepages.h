@@ -144,4 +144,13 @@ inline void appendUtf8(std::string& out, char32_t ch)
     }
 }
 
+// Bytes of `page` as UTF-8, each as the PC screen shows it.
+inline std::string bytesUtf8(std::string_view bytes, CodePage page)
+{
+    std::string out;
+    const auto& table = unicodeTable(page);
+    for (char c : bytes) appendUtf8(out, table[static_cast<unsigned char>(c)]);
+    return out;
+}
+
 }  // namespace qxb

@@ -1,16 +1,29 @@
 // Texts in the source are UTF-8; the game needs them as code page 852 bytes
-// (the Czech edition) or as those bytes passed through `transliterate` (the
-// universal edition, built with QXB_UNIVERSAL). The conversion runs at compile
-// time: "Proces byl úspěšně ukončen"_cp is a std::string_view of the edition's
-// bytes, and a character that code page 852 lacks stops the build.
+// (the Czech edition), as those bytes passed through `transliterate` (the
+// universal edition, built with QXB_UNIVERSAL) or as code page 437 bytes of
+// its English texts (the English edition, built with QXB_ENGLISH). The
+// conversion runs at compile time and a character the code page lacks stops
+// the build.
 //
-// editionText<Text, Universal>() gives either edition's bytes in any build,
-// which is how the tests compare the two editions text by text.
+// Two forms:
+// - tr<"Czech", "English"> is a text the player reads: the Czech original
+//   and its English translation side by side. The Czech and universal
+//   editions get the Czech text, the English edition the English one. Lines
+//   are parted by "\n"; the English text may have more or fewer lines.
+// - "Walkman"_cp is a text that is the same in every edition (a name, a
+//   frame, a text that is English in the original). In the English edition
+//   it may hold no letter outside ASCII, so a Czech text that lacks its
+//   translation stops the English build.
+//
+// editionText<Text, Universal>() and englishText<Text>() give any edition's
+// bytes in any build, which is how the tests compare the editions text by
+// text.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "textfiles/codepages.h"
@@ -18,11 +31,22 @@
 
 namespace qxb {
 
-#ifdef QXB_UNIVERSAL
-inline constexpr bool universalEdition = true;
+enum class Edition { czech, universal, english };
+
+#if defined(QXB_UNIVERSAL) && defined(QXB_ENGLISH)
+#error "one edition at a time"
+#elif defined(QXB_UNIVERSAL)
+inline constexpr Edition edition = Edition::universal;
+#elif defined(QXB_ENGLISH)
+inline constexpr Edition edition = Edition::english;
 #else
-inline constexpr bool universalEdition = false;
+inline constexpr Edition edition = Edition::czech;
 #endif
+
+inline constexpr bool universalEdition = edition == Edition::universal;
+inline constexpr bool englishEdition = edition == Edition::english;
+// The code page the edition's texts are written in and its console shows.
+inline constexpr CodePage editionPage = edition == Edition::czech ? CodePage::cp852 : CodePage::cp437;
 
 namespace cptext {
 
@@ -38,27 +62,10 @@ struct Utf8Literal {
 
 // Not constexpr: calling it in a constant expression is what fails the build.
 void characterOutsideCodePage852();
+void characterOutsideCodePage437();
 void brokenUtf8InText();
-
-struct Decoded {
-    char32_t ch;
-    std::size_t length;
-};
-
-constexpr Decoded decodeUtf8(const char* s, std::size_t at, std::size_t size)
-{
-    const auto b0 = static_cast<unsigned char>(s[at]);
-    if (b0 < 0x80) return {b0, 1};
-    std::size_t length = b0 >= 0xF0 ? 4 : b0 >= 0xE0 ? 3 : b0 >= 0xC0 ? 2 : 0;
-    if (length == 0 || at + length > size) brokenUtf8InText();
-    char32_t ch = b0 & (0x7F >> length);
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto b = static_cast<unsigned char>(s[at + k]);
-        if ((b & 0xC0) != 0x80) brokenUtf8InText();
-        ch = (ch << 6) | (b & 0x3F);
-    }
-    return {ch, length};
-}
+void czechLetterInATextOfEveryEdition_writeItAsTr();
+void englishTranslationMissing();
 
 template <std::size_t Capacity>
 struct Converted {
@@ -66,20 +73,49 @@ struct Converted {
     std::size_t length = 0;
 };
 
+// What a conversion makes of the text: the code page, whether the Czech
+// letters become base letters (the universal edition), and whether letters
+// beyond ASCII stop the build (a text of every edition in the English one).
+struct Target {
+    CodePage page;
+    bool transliterated;
+    bool asciiLettersOnly;
+};
+
+template <Utf8Literal Text, Target To>
+constexpr auto convertTo()
+{
+    Converted<Text.size> out{};
+    const std::string_view text(Text.chars, Text.size);
+    for (std::size_t at = 0; at < text.size();) {
+        const std::optional<char32_t> ch = nextUtf8(text, at);
+        if (!ch) brokenUtf8InText();
+        const int byte = unicodeToByte(To.page, *ch);
+        if (byte < 0) {
+            if (To.page == CodePage::cp852) characterOutsideCodePage852();
+            characterOutsideCodePage437();
+        }
+        if (To.asciiLettersOnly && *ch >= 0xC0 && *ch < 0x250) czechLetterInATextOfEveryEdition_writeItAsTr();
+        auto c = static_cast<unsigned char>(byte);
+        if constexpr (To.transliterated) c = transliterate(c);
+        out.bytes[out.length++] = static_cast<char>(c);
+    }
+    return out;
+}
+
+// The Czech edition's bytes, or the universal edition's.
 template <Utf8Literal Text, bool Universal>
 constexpr auto convert()
 {
-    Converted<Text.size> out{};
-    for (std::size_t at = 0; at < Text.size;) {
-        const Decoded d = decodeUtf8(Text.chars, at, Text.size);
-        const int byte = unicodeToByte(CodePage::cp852, d.ch);
-        if (byte < 0) characterOutsideCodePage852();
-        auto c = static_cast<unsigned char>(byte);
-        if constexpr (Universal) c = transliterate(c);
-        out.bytes[out.length++] = static_cast<char>(c);
-        at += d.length;
-    }
-    return out;
+    return convertTo<Text, Target{CodePage::cp852, Universal, false}>();
+}
+
+// The English edition's bytes: code page 437. `SameInEveryEdition` refuses
+// letters beyond ASCII (a Czech text written as "..."_cp).
+template <Utf8Literal Text, bool SameInEveryEdition>
+constexpr auto convertEnglish()
+{
+    return convertTo<Text, Target{CodePage::cp437, false, SameInEveryEdition}>();
 }
 
 // The converted text of one edition, kept in static storage.
@@ -88,10 +124,45 @@ struct Holder {
     static constexpr Converted<Text.size> value = convert<Text, Universal>();
 };
 
+template <Utf8Literal Text, bool SameInEveryEdition>
+struct EnglishHolder {
+    static constexpr Converted<Text.size> value = convertEnglish<Text, SameInEveryEdition>();
+};
+
 template <Utf8Literal Text, bool Universal>
 consteval std::string_view editionText()
 {
     return {Holder<Text, Universal>::value.bytes.data(), Holder<Text, Universal>::value.length};
+}
+
+template <Utf8Literal Text, bool SameInEveryEdition = false>
+consteval std::string_view englishText()
+{
+    return {EnglishHolder<Text, SameInEveryEdition>::value.bytes.data(),
+            EnglishHolder<Text, SameInEveryEdition>::value.length};
+}
+
+// A text of every edition, "..."_cp.
+template <Utf8Literal Text>
+consteval std::string_view commonText()
+{
+    if constexpr (englishEdition)
+        return englishText<Text, true>();
+    else
+        return editionText<Text, universalEdition>();
+}
+
+// A Czech text and its English translation; an empty translation of a text
+// that is not empty stops the English build.
+template <Utf8Literal Czech, Utf8Literal English>
+consteval std::string_view translatedText()
+{
+    if constexpr (englishEdition) {
+        if (English.size == 0 && Czech.size != 0) englishTranslationMissing();
+        return englishText<English>();
+    } else {
+        return editionText<Czech, universalEdition>();
+    }
 }
 
 }  // namespace cptext
@@ -99,16 +170,22 @@ consteval std::string_view editionText()
 template <cptext::Utf8Literal Text>
 consteval std::string_view operator""_cp()
 {
-    return cptext::editionText<Text, universalEdition>();
+    return cptext::commonText<Text>();
 }
 
+// A text the player reads, in Czech and in English: tr<"Czech", "English">.
+template <cptext::Utf8Literal Czech, cptext::Utf8Literal English>
+inline constexpr std::string_view tr = cptext::translatedText<Czech, English>();
+
 // One character constant of the edition: cpChar<"ř">() is 0xFD in the Czech
-// edition and 'r' in the universal one.
+// edition and 'r' in the universal one. The English edition takes it in code
+// page 437, or as the universal edition's letter where 437 lacks it, so the
+// fold of typed Czech letters stays the universal edition's.
 template <cptext::Utf8Literal Text>
 consteval char cpChar()
 {
     static_assert(Text.size >= 1);
-    constexpr auto converted = cptext::convert<Text, universalEdition>();
+    constexpr auto converted = cptext::convert<Text, universalEdition || englishEdition>();
     static_assert(converted.length == 1, "cpChar takes exactly one character");
     return converted.bytes[0];
 }

@@ -333,7 +333,7 @@
 
   // --- the game --------------------------------------------------------------------
 
-  const factories = { cs: 'createQxbcs', us: 'createQxbus' };
+  const factories = { cs: 'createQxbcs', us: 'createQxbus', en: 'createQxben' };
   let edition = params.get('edition') || localStorage.getItem(storageKey) || 'cs';
   if (!factories[edition]) edition = 'cs';
 

@@ -113,9 +113,8 @@ void present()
 [[noreturn]] void ctrlBreak()
 {
     b.keys.clear();
-    screenModel().write("^C");
-    screenModel().lineEnd();
-    finish(255, std::string());
+    showBreak();
+    finish(breakExitCode, std::string());
 }
 
 void takeEvent(int event)
@@ -201,9 +200,7 @@ void endProgram(int exitCode) { finish(exitCode, std::string()); }
 
 void runtimeError(int errorNumber, std::string_view fileName)
 {
-    std::string report = "Runtime error " + std::to_string(errorNumber);
-    if (!fileName.empty()) report += ": " + std::string(fileName);
-    finish(errorNumber, report);
+    finish(errorNumber, runtimeErrorText(errorNumber, fileName));
 }
 
 void expectInput(Input) {}

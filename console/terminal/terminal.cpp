@@ -527,11 +527,10 @@ void ctrlBreak()
 {
     flushinp();
     t.keys.clear();
-    t.model.write("^C");
-    t.model.lineEnd();
+    showBreak();
     t.waitingForRoom = false;
     if (bigEnough()) render();  // too small a window: end without waiting for room
-    endProgram(255);
+    endProgram(breakExitCode);
 }
 
 // DEPARTS: DOS left its screen standing when a program ended; a terminal
@@ -568,7 +567,7 @@ void start(CodePage page)
 {
     if (t.started) return;
     if (!isatty(0)) {
-        std::fputs("qxb: standard input is not a terminal\n", stderr);
+        std::fprintf(stderr, "%.*s\n", static_cast<int>(notATerminalText.size()), notATerminalText.data());
         std::exit(1);
     }
     t.page = page;

@@ -76,9 +76,8 @@ unsigned char readKey()
     if (next.ctrlBreak) {
         // Ctrl+Break: the keys already typed are thrown away, "^C" is shown.
         while (!v.keys.empty() && v.keys.front().at <= v.clock) v.keys.pop_front();
-        v.screen.write("^C");
-        v.screen.lineEnd();
-        console::endProgram(255);
+        console::showBreak();
+        console::endProgram(console::breakExitCode);
     }
     return next.key;
 }
@@ -114,7 +113,7 @@ void expectInput(Input) {}
 
 [[noreturn]] void runtimeError(int errorNumber, std::string_view fileName)
 {
-    vc().errorReport = "Runtime error " + std::to_string(errorNumber) + ": " + std::string(fileName);
+    vc().errorReport = console::runtimeErrorText(errorNumber, fileName);
     closeTone();
     stop();
     throw vcon::ProgramEnded{errorNumber};
@@ -193,13 +192,7 @@ std::string regionBytes(int column, int row, int length)
 
 std::string rowBytes(int row) { return regionBytes(1, row, console::ScreenModel::columns); }
 
-std::string utf8(std::string_view bytes)
-{
-    std::string out;
-    const auto& table = unicodeTable(vc().page);
-    for (char c : bytes) appendUtf8(out, table[static_cast<unsigned char>(c)]);
-    return out;
-}
+std::string utf8(std::string_view bytes) { return bytesUtf8(bytes, vc().page); }
 
 std::string regionText(int column, int row, int length) { return trimRight(utf8(regionBytes(column, row, length))); }
 std::string rowText(int row) { return trimRight(utf8(rowBytes(row))); }

@@ -24,6 +24,128 @@ struct Position {
 inline constexpr std::size_t worldCount = 19;
 inline constexpr std::size_t carriedCount = 12;
 
+// world[]: the story's places, persons and objects, one entry each. A new
+// game sets every entry to 1; each only moves forward through its values,
+// but for the walkman's playback, which falls to 0 when the walkman is lost.
+namespace world {
+
+enum Entry : std::size_t {
+    moneyOnSquare,
+    fantaInShop,
+    gatePadlock,
+    mealTicketOnFloor,
+    diningQueue,
+    mealOnPlate,
+    axeOnFloor,
+    languageTeacher,
+    noticeBoard,
+    classroomA,
+    beastsQuestion,
+    walkmanByCorpse,
+    typewriterPaper,
+    informaticsTeacher,
+    biologyTeacher,
+    physicsTeacher,
+    franciumOnShelf,
+    chemistryTeacher,
+    walkmanPlayback,
+};
+
+struct Values {
+    Entry entry;
+    std::uint8_t lowest;
+    std::uint8_t highest;
+};
+
+// Legend: entry, the lowest and the highest value it takes; where it is,
+// and what its values mean.
+inline constexpr std::array<Values, worldCount> values = {{
+    // Ospap_plac: 1 the money lies there, 2 taken.
+    {moneyOnSquare, 1, 2},
+    // Union: 1 the bottle on the shelf; 2 taken but not paid, the assistant
+    // aims his bazooka and leaving by an exit kills; 3 paid.
+    {fantaInShop, 1, 3},
+    // Pred_hristem: 1 the gate is locked, the way west barred; 2 the padlock
+    // broken off, the way west to Hriste open.
+    {gatePadlock, 1, 2},
+    // Satna_divky: 1 the meal ticket lies on the floor, 2 taken.
+    {mealTicketOnFloor, 1, 2},
+    // Jidelna_vchod: 1 not waited in the queue yet, 2 waited.
+    {diningQueue, 1, 2},
+    // Jidelna: 1 the meal not examined; 2 examined, the key on the plate seen
+    // (taking the key leaves it at 2).
+    {mealOnPlate, 1, 2},
+    // Pocitace: 1 the axe lies on the floor, 2 taken.
+    {axeOnFloor, 1, 2},
+    // Kabinet_cestinarky: 1 the language teacher alive and armed, every
+    // command but the axe kills; 2 killed, her head on the floor; 3 head taken.
+    {languageTeacher, 1, 3},
+    // Vstupni_hala: 1 the notice board not read, 2 read.
+    {noticeBoard, 1, 2},
+    // Trida_A: 1 the class waits for the teacher's head; 2 head shown, the
+    // chemistry-office key given.
+    {classroomA, 1, 2},
+    // Trida_B: 1 the Beast's question not answered, the door north held shut;
+    // 2 answered yes.
+    {beastsQuestion, 1, 2},
+    // WC_divky: 1 the walkman lies by the corpse, 2 taken.
+    {walkmanByCorpse, 1, 2},
+    // Pisarna: 1 the paper in the typewriter not read, 2 read.
+    {typewriterPaper, 1, 2},
+    // Chodba1_1 and Sklad: 1 the informatics teacher climbs her rope, every
+    // command but the right ones kills; 2 fallen into Sklad, dead, a grenade
+    // in her hand; 3 grenade taken.
+    {informaticsTeacher, 1, 3},
+    // Biologie: 1 the biology teacher lectures, entering without the walkman
+    // playing kills; 2 dead of a stroke, straw and the head's-office key;
+    // 3 key taken.
+    {biologyTeacher, 1, 3},
+    // Kabinet_fyzika: 1 nobody knocked, entering kills; 2 knocked and let in;
+    // 3 the physics teacher blown up, the generator lies there; 4 taken.
+    {physicsTeacher, 1, 4},
+    // Kabinet_chemie: 1 the francium on the shelf, 2 taken.
+    {franciumOnShelf, 1, 2},
+    // Chemie, seen from Kabinet_chemie: 1 the chemistry teacher alive,
+    // entering Chemie kills, and so does Chodba2_3 with the francium;
+    // 2 electrocuted.
+    {chemistryTeacher, 1, 2},
+    // The walkman: 1 never switched on; 2 to 5 playing, one step per move;
+    // 0 destroyed or lost.
+    {walkmanPlayback, 0, 5},
+}};
+
+constexpr bool valuesInEntryOrder()
+{
+    for (std::size_t i = 0; i < worldCount; ++i)
+        if (values[i].entry != i) return false;
+    return true;
+}
+static_assert(valuesInEntryOrder() && walkmanPlayback + 1 == worldCount);
+
+}  // namespace world
+
+// carried[]: 1 while the player carries the item, else 0.
+namespace carried {
+
+// Legend: item, the canonical noun the player names it by.
+enum Item : std::size_t {
+    money,                 // "penize"
+    fanta,                 // "fanta"
+    mealTicket,            // "stravenka"
+    computerRoomKey,       // "klic"
+    axe,                   // "sekera"
+    languageTeachersHead,  // "hlava"
+    walkman,               // "walkman"
+    chemistryOfficeKey,    // "klic"
+    grenade,               // "granat"
+    headsOfficeKey,        // "klic"
+    generator,             // "generator"
+    francium,              // "francium"
+};
+static_assert(francium + 1 == carriedCount);
+
+}  // namespace carried
+
 // Direction letters and anything else line 0 of a description holds.
 using ExitSet = std::bitset<256>;
 

@@ -22,4 +22,9 @@ void splitCommand(const ShortString& line, ShortString& firstWord, ShortString& 
 void normaliseVerb(ShortString& word);
 void normaliseNoun(ShortString& word);
 
+// Whether the edition's noun table knows the word; whether the word is one
+// of the English edition's directions.
+bool knownNoun(std::string_view word);
+bool englishDirection(std::string_view word);
+
 }  // namespace qxb

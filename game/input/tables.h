@@ -125,4 +125,139 @@ inline constexpr Synonym nounSynonyms[] = {
     {"se", "no"}, {"si", "no"}, {"fronta", "no"}, {"frontu", "no"},
 };
 
+// The English edition's words beside the tables above, which it keeps: the
+// commands a player of English text adventures tries first and the things
+// its texts name. Legend as above; no word is in two groups or in the table
+// above.
+inline constexpr Synonym englishVerbSynonyms[] = {
+    // examine, look, read
+    {"examine", "prozkoumej"}, {"x", "prozkoumej"}, {"l", "prozkoumej"}, {"inspect", "prozkoumej"},
+    {"check", "prozkoumej"}, {"search", "prozkoumej"}, {"study", "prozkoumej"}, {"view", "prozkoumej"},
+    {"watch", "prozkoumej"}, {"observe", "prozkoumej"}, {"describe", "prozkoumej"},
+    // use, give, throw, show, and the ways of doing a teacher in
+    {"hand", "pouzij"}, {"offer", "pouzij"}, {"present", "pouzij"}, {"toss", "pouzij"}, {"hurl", "pouzij"},
+    {"chuck", "pouzij"}, {"lob", "pouzij"}, {"fling", "pouzij"}, {"hit", "pouzij"}, {"kill", "pouzij"},
+    {"attack", "pouzij"}, {"strike", "pouzij"}, {"fight", "pouzij"}, {"swing", "pouzij"}, {"stab", "pouzij"},
+    {"murder", "pouzij"}, {"behead", "pouzij"}, {"fire", "pouzij"}, {"shoot", "pouzij"}, {"pull", "pouzij"},
+    {"unpin", "pouzij"}, {"switch", "pouzij"}, {"turn", "pouzij"}, {"play", "pouzij"}, {"wear", "pouzij"},
+    {"listen", "pouzij"}, {"apply", "pouzij"}, {"electrocute", "pouzij"}, {"zap", "pouzij"},
+    {"shock", "pouzij"}, {"plug", "pouzij"}, {"connect", "pouzij"}, {"pour", "pouzij"}, {"feed", "pouzij"},
+    // pick up
+    {"pick", "seber"}, {"grab", "seber"}, {"collect", "seber"}, {"steal", "seber"}, {"snatch", "seber"},
+    {"lift", "seber"}, {"nick", "seber"}, {"pocket", "seber"}, {"loot", "seber"}, {"remove", "seber"},
+    // list what is carried
+    {"i", "inventar"}, {"invent", "inventar"}, {"items", "inventar"}, {"possessions", "inventar"},
+    // put down
+    {"put", "poloz"}, {"discard", "poloz"}, {"leave", "poloz"}, {"abandon", "poloz"},
+    // pay
+    {"purchase", "kup"},
+    // unlock
+    {"open", "odemkni"},
+    // break open
+    {"smash", "vylom"}, {"force", "vylom"}, {"kick", "vylom"}, {"snap", "vylom"}, {"rip", "vylom"},
+    {"tear", "vylom"}, {"wrench", "vylom"}, {"yank", "vylom"},
+    // drink
+    {"sip", "pij"}, {"swig", "pij"}, {"quaff", "pij"}, {"gulp", "pij"},
+    // wait
+    {"z", "cekej"}, {"queue", "cekej"}, {"stand", "cekej"},
+    // jump the queue
+    {"push", "predbihej"}, {"shove", "predbihej"}, {"barge", "predbihej"}, {"skip", "predbihej"},
+    {"elbow", "predbihej"}, {"overtake", "predbihej"},
+    // eat
+    {"devour", "jez"}, {"taste", "jez"}, {"swallow", "jez"}, {"chew", "jez"}, {"munch", "jez"},
+    {"scoff", "jez"},
+    // cut through
+    {"chop", "presekni"}, {"slice", "presekni"}, {"sever", "presekni"}, {"hack", "presekni"},
+    {"saw", "presekni"},
+    // knock
+    {"rap", "zaklep"}, {"tap", "zaklep"}, {"bang", "zaklep"},
+    // yes
+    {"y", "ano"}, {"yeah", "ano"}, {"yep", "ano"}, {"sure", "ano"}, {"ok", "ano"}, {"okay", "ano"},
+    {"aye", "ano"}, {"certainly", "ano"}, {"absolutely", "ano"},
+    // no
+    {"nope", "ne"}, {"nah", "ne"}, {"never", "ne"},
+};
+
+inline constexpr Synonym englishNounSynonyms[] = {
+    // money
+    {"cash", "penize"}, {"coins", "penize"}, {"coin", "penize"}, {"crowns", "penize"}, {"dough", "penize"},
+    {"change", "penize"},
+    // the drink
+    {"bottle", "fanta"}, {"lemonade", "fanta"}, {"soda", "fanta"}, {"drink", "fanta"}, {"pop", "fanta"},
+    // liking, and the timetable ("rad" is both)
+    {"love", "rad"}, {"enjoy", "rad"}, {"adore", "rad"}, {"yes", "rad"}, {"do", "rad"}, {"timetable", "rad"},
+    {"schedule", "rad"},
+    // lock, gate, door
+    {"padlock", "zamek"}, {"gate", "zamek"}, {"door", "zamek"}, {"doors", "zamek"},
+    // meal ticket
+    {"ticket", "stravenka"}, {"meal_ticket", "stravenka"}, {"voucher", "stravenka"}, {"coupon", "stravenka"},
+    // food
+    {"plate", "jidlo"}, {"slop", "jidlo"}, {"grub", "jidlo"}, {"lunch", "jidlo"},
+    {"portion", "jidlo"}, {"meat", "jidlo"}, {"rice", "jidlo"},
+    // key, also under the names the inventory lists the keys by
+    {"keys", "klic"}, {"computer_key", "klic"}, {"chemistry_key", "klic"}, {"headmaster_key", "klic"},
+    // axe
+    {"ax", "sekera"}, {"hatchet", "sekera"},
+    // head
+    {"skull", "hlava"},
+    // books
+    {"shelf", "knihy"}, {"shelves", "knihy"},
+    // notice board
+    {"notice", "nastenka"}, {"noticeboard", "nastenka"}, {"notices", "nastenka"}, {"banners", "nastenka"},
+    {"banner", "nastenka"}, {"flyers", "nastenka"},
+    // walkman
+    {"headphones", "walkman"}, {"tape", "walkman"}, {"cassette", "walkman"}, {"music", "walkman"},
+    // paper
+    {"sheet", "papir"}, {"typewriter", "papir"}, {"note", "papir"},
+    // excrement
+    {"turd", "hovno"}, {"poo", "hovno"}, {"crap", "hovno"}, {"dung", "hovno"},
+    // hand grenade
+    {"bomb", "granat"}, {"pin", "granat"},
+    // generator
+    {"dynamo", "generator"},
+    // francium
+    {"metal", "francium"},
+    // reluctantly, disliking
+    {"hate", "nerad"}, {"loathe", "nerad"}, {"don't", "nerad"}, {"dont", "nerad"}, {"not", "nerad"},
+    {"no", "nerad"}, {"never", "nerad"},
+    // no object: the queue
+    {"line", "no"}, {"queue", "no"},
+};
+
+// The English edition's directions: what the player types, the direction
+// letter the rules know it by (s north, j south, v east, z west, n up, d
+// down). The English letters clash with those: "n" is north here, up in the
+// Czech edition.
+inline constexpr Synonym englishDirections[] = {
+    {"n", "s"},     {"north", "s"}, {"s", "j"},    {"south", "j"},    {"e", "v"},  {"east", "v"},
+    {"w", "z"},     {"west", "z"},  {"u", "n"},    {"up", "n"},       {"upstairs", "n"}, {"d", "d"},
+    {"down", "d"},  {"downstairs", "d"},
+};
+
+// The verbs that take a direction after them: "go north", "climb down".
+inline constexpr std::string_view englishGoVerbs[] = {"go", "walk", "run", "move", "head", "climb", "step", "exit"};
+
+// "Cut" before one of these is jumping the queue ("cut in line"), not cutting.
+inline constexpr std::string_view englishQueueWords[] = {"in", "queue", "line"};
+
+// The words that make an answer a no wherever they stand: "I do not", "I
+// don't like it".
+inline constexpr std::string_view englishNegations[] = {"not", "don't", "dont", "never", "hate"};
+
+// The lines that look at the place itself, which every turn shows anyway.
+inline constexpr std::string_view englishLookAround[] = {"l", "look", "look around", "l around", "look about"};
+
+// The English edition's commands of the game itself, as the function keys
+// give them: typed alone on the line.
+enum class GameCommand { none, help, save, load, restart, quit };
+struct GameCommandWord {
+    std::string_view word;
+    GameCommand command;
+};
+inline constexpr GameCommandWord englishGameCommands[] = {
+    {"help", GameCommand::help},       {"save", GameCommand::save},   {"load", GameCommand::load},
+    {"restore", GameCommand::load},    {"restart", GameCommand::restart}, {"quit", GameCommand::quit},
+    {"q", GameCommand::quit},
+};
+
 }  // namespace qxb

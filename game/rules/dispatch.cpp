@@ -1,11 +1,6 @@
 // handleAction: the area rules of the current location file, then the
 // commands that work everywhere; and the way every rule gives its answer.
-//
-// Legend of the state this file touches:
-//   world[18]   walkman: 1 never switched on, 2..5 playing (one step per move), 0 lost
-//   carried[0..11]  money, fanta, meal ticket, computer-room key, axe, head,
-//                   walkman, chemistry-office key, grenade, head's-office key,
-//                   generator, francium
+#include <algorithm>
 #include <string_view>
 
 #include "console/console.h"
@@ -23,8 +18,7 @@ namespace qxb {
 
 namespace {
 
-// world[18]: the walkman's playback and battery.
-inline constexpr std::size_t walkman = 18;
+// The walkman's playback and battery.
 inline constexpr std::uint8_t walkmanOff = 1;
 inline constexpr std::uint8_t walkmanLastMove = 5;  // the next move drains it
 
@@ -52,35 +46,43 @@ void moveStep(GameState& state, char letter)
         state.label = label;
     }
 
-    std::uint8_t& battery = state.world[walkman];
+    std::uint8_t& battery = state.world[world::walkmanPlayback];
     if (battery <= walkmanOff) return;
     if (battery < walkmanLastMove) {
         ++battery;
-        answer({"  Baterie ve walkmanu se vybíjí."_cp});
+        answer({tr<"  Baterie ve walkmanu se vybíjí.", "  The walkman's battery is running down.">});
         return;
     }
-    state.carried[6] = 0;
+    state.carried[carried::walkman] = 0;
     battery = 0;
-    answer({walkmanLeakText[0], walkmanLeakText[1]});
+    answer({walkmanLeakText});
 }
 
 // One line per carried item, in the order of the list.
 void inventoryStep(const GameState& state)
 {
     struct Item {
-        std::size_t carried;
+        carried::Item item;
         std::string_view line;
     };
-    // Legend: carried index, inventory line. The keys come last.
+    // Legend: item, inventory line. The keys come last.
     static constexpr Item items[] = {
-        {0, "       Peníze"_cp},     {1, "       Fanta"_cp},         {2, "       Stravenka"_cp},
-        {4, "       Sekera"_cp},     {5, "       Hlava"_cp},         {6, "       Walkman"_cp},
-        {8, "       Granát"_cp},     {10, "       Generátor"_cp},    {11, "       Francium"_cp},
-        {3, "       Klíč_počítače"_cp}, {7, "       Klíč_chemie"_cp}, {9, "       Klíč_ředitelna"_cp},
+        {carried::money, tr<"       Peníze", "       Money">},
+        {carried::fanta, "       Fanta"_cp},
+        {carried::mealTicket, tr<"       Stravenka", "       Meal_ticket">},
+        {carried::axe, tr<"       Sekera", "       Axe">},
+        {carried::languageTeachersHead, tr<"       Hlava", "       Head">},
+        {carried::walkman, "       Walkman"_cp},
+        {carried::grenade, tr<"       Granát", "       Grenade">},
+        {carried::generator, tr<"       Generátor", "       Generator">},
+        {carried::francium, "       Francium"_cp},
+        {carried::computerRoomKey, tr<"       Klíč_počítače", "       Computer_key">},
+        {carried::chemistryOfficeKey, tr<"       Klíč_chemie", "       Chemistry_key">},
+        {carried::headsOfficeKey, tr<"       Klíč_ředitelna", "       Headmaster_key">},
     };
     writeLines({"  Inventory:"_cp});
     for (const Item& item : items)
-        if (state.carried[item.carried] != 0) writeLines({item.line});
+        if (state.carried[item.item] != 0) writeLines({item.line});
     console::waitKey();
 }
 
@@ -88,43 +90,65 @@ void inventoryStep(const GameState& state)
 // KEPT: only the computer-room key answers to "klic", as in the original.
 void examineStep(const GameState& state, const ShortString& noun)
 {
-    const auto carries = [&](std::string_view name, std::size_t item) {
+    const auto carries = [&](std::string_view name, carried::Item item) {
         return noun == name && state.carried[item] != 0;
     };
-    if (carries("penize", 0)) {
-        answer({"  Copak to asi bude? Dolary, libry, marky? Kdepak, jen pár ubohých korun,"_cp,
-                "  a ani ty nejsou švýcarské."_cp});
-    } else if (carries("fanta", 1)) {
-        answer({"  Láhev limonády Fanta. Nic zvláštního, prostě obyčejný sladký hnus."_cp});
-    } else if (carries("stravenka", 2)) {
-        answer({"  Stravenka do školní jídelny. Koupíš si za ni jedině pomyje, kterým se"_cp,
-                "  tady slavnostně říká oběd."_cp});
-    } else if (carries("klic", 3)) {
-        answer({"  Copak jsi ještě nikdy neviděl klíč? Aha, ty jsi vždycky byl ten zamčený."_cp});
-    } else if (carries("sekera", 4)) {
-        answer({"  Jemně nabroušená bojová sekera. Na štípání dříví je až škoda, na hlavy"_cp,
-                "  učitelů je jako stvořená."_cp});
-    } else if (carries("hlava", 5)) {
-        answer({"  Tahle hlava kdysi patřila češtinářce. Je nápadně lehká, protože mozek"_cp,
-                "  v ní chybí odjakživa. Z toho obličeje se ti zvedá žaludek."_cp});
-    } else if (carries("walkman", 6)) {
-        answer({"  Docela zachovalý walkman. Baterky jsou skoro vybité, ale chvíli ještě"_cp,
-                "  vydrží. Uvnitř je kazeta s pořádně tvrdou muzikou."_cp});
-    } else if (carries("granat", 8)) {
-        answer({"  Obyčejný ruční granát. Na jedné straně má nápis \"Handgranate\", na druhé"_cp,
-                "  \"Grenade\". Aspoň vidíš, k čemu jsou dobré cizí jazyky."_cp});
-    } else if (carries("francium", 11)) {
-        answer({"  Francium patří v periodické soustavě do skupiny I.A, mezi alkalické kovy."_cp,
-                "  Alkalické kovy jsou nejreaktivnější prvky, jaké znáš (jestli vůbec nějaké"_cp,
-                "  znáš), a francium je z nich to nejreaktivnější. S vodou reaguje výbuchem,"_cp,
-                "  takže si ho radši nestrkej do pusy."_cp});
-    } else if (carries("generator", 10)) {
-        answer({"  Generátor napájený z baterie, výstupní napětí 10 000 voltů. Příklad pro"_cp,
-                "  bystré hlavy: jaký proud proteče učitelem o odporu 1 000 ohmů, strčíš-li"_cp,
-                "  mu dráty do uší? Výsledek si ověř pokusem. Za správný postup dostaneš"_cp,
-                "  jedničku, za nesprávný pohřeb."_cp});
+    if (carries("penize", carried::money)) {
+        answer({tr<"  Copak to asi bude? Dolary, libry, marky? Kdepak, jen pár ubohých korun,\n"
+                   "  a ani ty nejsou švýcarské.",
+                   "  What have we here? Dollars, pounds, marks? Dream on: a few miserable Czech\n"
+                   "  crowns, and not even Swiss ones.">});
+    } else if (carries("fanta", carried::fanta)) {
+        answer({tr<"  Láhev limonády Fanta. Nic zvláštního, prostě obyčejný sladký hnus.",
+                   "  A bottle of Fanta. Nothing special, just the usual sticky orange muck.">});
+    } else if (carries("stravenka", carried::mealTicket)) {
+        answer({tr<"  Stravenka do školní jídelny. Koupíš si za ni jedině pomyje, kterým se\n"
+                   "  tady slavnostně říká oběd.",
+                   "  A ticket for the school dining hall. It buys you nothing but the pigswill\n"
+                   "  that is solemnly called lunch around here.">});
+    } else if (carries("klic", carried::computerRoomKey)) {
+        answer({tr<"  Copak jsi ještě nikdy neviděl klíč? Jasně, před tebou se vždycky zamykalo.",
+                   "  Never seen a key before? Right, people always locked things up before you.">});
+    } else if (carries("sekera", carried::axe)) {
+        answer({tr<"  Jemně nabroušená bojová sekera. Na štípání dříví je až škoda, na hlavy\n"
+                   "  učitelů je jako stvořená.",
+                   "  A finely honed battle-axe. Far too good for chopping firewood, but made to\n"
+                   "  measure for teachers' heads.">});
+    } else if (carries("hlava", carried::languageTeachersHead)) {
+        answer({tr<"  Tahle hlava kdysi patřila češtinářce. Je nápadně lehká, protože mozek\n"
+                   "  v ní chybí odjakživa. Z toho obličeje se ti zvedá žaludek.",
+                   "  This head once belonged to the Czech teacher. It is suspiciously light,\n"
+                   "  because the brain has been missing from birth. The face turns your stomach.">});
+    } else if (carries("walkman", carried::walkman)) {
+        answer({tr<"  Docela zachovalý walkman. Baterie je skoro vybitá, ale chvíli ještě\n"
+                   "  vydrží. Uvnitř je kazeta s pořádně tvrdou muzikou.",
+                   "  A walkman in fair nick. The battery is nearly flat, but it will last\n"
+                   "  a while yet. Inside is a tape of seriously heavy music.">});
+    } else if (carries("granat", carried::grenade)) {
+        answer({tr<"  Obyčejný ruční granát. Na jedné straně má nápis \"Handgranate\", na druhé\n"
+                   "  \"Grenade\". Aspoň vidíš, k čemu jsou dobré cizí jazyky.",
+                   "  A plain hand grenade. One side says \"Handgranate\", the other \"Grenade\".\n"
+                   "  At least now you know what foreign languages are good for.">});
+    } else if (carries("francium", carried::francium)) {
+        answer({tr<"  Francium patří v periodické soustavě do skupiny I.A, mezi alkalické kovy.\n"
+                   "  Alkalické kovy jsou nejreaktivnější prvky, jaké znáš (jestli vůbec nějaké\n"
+                   "  znáš), a francium je z nich to nejreaktivnější. S vodou reaguje výbuchem,\n"
+                   "  takže si ho radši nestrkej do pusy.",
+                   "  Francium sits in group I.A of the periodic table, with the alkali metals.\n"
+                   "  Alkali metals are the most reactive elements you know (if you know any at\n"
+                   "  all), and francium is the most reactive of the lot. With water it goes off\n"
+                   "  like a bomb, so better not stick it in your mouth.">});
+    } else if (carries("generator", carried::generator)) {
+        answer({tr<"  Generátor napájený z baterie, výstupní napětí 10 000 voltů. Příklad pro\n"
+                   "  bystré hlavy: jaký proud proteče učitelem o odporu 1 000 ohmů, strčíš-li\n"
+                   "  mu dráty do uší? Výsledek si ověř pokusem. Za správný postup dostaneš\n"
+                   "  jedničku, za nesprávný pohřeb.",
+                   "  A battery-powered generator, output 10,000 volts. A problem for bright\n"
+                   "  sparks: what current flows through a teacher of 1,000 ohms if you stick the\n"
+                   "  wires in his ears? Check your answer by experiment. The right method gets\n"
+                   "  you top marks, the wrong one a funeral.">});
     } else {
-        answer({"  Kams dal oči? Nic takového nemáš!"_cp});
+        answer({tr<"  Kams dal oči? Nic takového nemáš!", "  Where are your eyes? You have nothing of the sort!">});
     }
 }
 
@@ -151,43 +175,56 @@ void commonCommands(GameState& state, const Command& command)
     }
     // drink
     if (verb == "pij" && noun == "fanta") {
-        if (state.carried[1] != 0)
-            answer({"  Ty už taky magoříš. Přece bys ten hnus nepil!"_cp});
+        if (state.carried[carried::fanta] != 0)
+            answer({tr<"  Ty už taky magoříš. Přece bys ten hnus nepil!",
+                       "  Have you gone soft in the head too? You would never drink that muck!">});
         else
-            answer({"  Kams dal oči? Já mám ve svých záznamech, že fantu nevlastníš."_cp});
+            answer({tr<"  Kams dal oči? Já mám ve svých záznamech, že fantu nevlastníš.",
+                       "  Where are your eyes? My records say you have no Fanta.">});
         return;
     }
     // walkman: switched on once, for 5 points
-    if (verb == "pouzij" && noun == "walkman" && state.carried[6] == 1) {
-        if (state.world[walkman] == walkmanOff) {
-            state.world[walkman] = 2;
-            answer({"  Zapnul jsi walkman a nasadil sluchátka. Hraje tvrdý rockový hit"_cp,
-                    "  \"The Best of Bestie\" a okolní svět pro tebe přestal existovat. Neslyšíš"_cp,
-                    "  vůbec nic, což je ve škole mimochodem ten nejlepší stav."_cp});
+    if (verb == "pouzij" && noun == "walkman" && state.carried[carried::walkman] == 1) {
+        if (state.world[world::walkmanPlayback] == walkmanOff) {
+            state.world[world::walkmanPlayback] = 2;
+            answer({tr<"  Zapnul jsi walkman a nasadil sluchátka. Hraje tvrdý rockový hit\n"
+                       "  \"The Best of Bestie\" a okolní svět pro tebe přestal existovat. Neslyšíš\n"
+                       "  vůbec nic, což je ve škole mimochodem ten nejlepší stav.",
+                       "  You switch on the walkman and put on the headphones. The heavy rock hit\n"
+                       "  \"The Best of Bestie\" is playing and the world around you has ceased to\n"
+                       "  exist. You hear nothing at all, which at school is the best state to be in.">});
             awardPoints(5, state.score);
         } else {
-            answer({"  Walkman ti vyřvává do uší hity sezóny a kdyby sis ho chtěl náhodou sundat,"_cp,
-                    "  tak se ti vůbec nechce."_cp});
+            answer({tr<"  Walkman ti vyřvává do uší hity sezóny a kdyby sis ho chtěl náhodou sundat,\n"
+                       "  tak se ti vůbec nechce.",
+                       "  The walkman blasts the hits of the season into your ears, and even if you\n"
+                       "  fancied taking it off, you just can't be bothered.">});
         }
         return;
     }
     // knock on the head
     if (verb == "zaklep") {
-        answer({"  Zaklepal sis na hlavu. Ozval se dutý zvuk. Zřejmě je vše v pořádku."_cp});
+        answer({tr<"  Zaklepal sis na hlavu. Ozval se dutý zvuk. Zřejmě je vše v pořádku.",
+                   "  You knock on your own head. It sounds hollow. Everything seems to be fine.">});
         return;
     }
     // the grenade's pin, anywhere but at the physics teacher
-    if (verb == "pouzij" && noun == "granat" && state.carried[8] == 1) {
-        state.carried[8] = 0;
-        answerAndDie(state, {"  Vytáhl jsi z granátu pojistku. Najednou slyšíš jakési tajemné tikání."_cp,
-                             "  Zvědavě pátráš, odkud se ten zvuk line, a tak si granát přiložíš k uchu."_cp,
-                             "  Ano, odtud to jde! Vzápětí ti výbuch utrhne hlavu a odnese ji někam,"_cp,
-                             "  kde už ji nikdo nenajde. Zvědavost je holt hřích."_cp});
+    if (verb == "pouzij" && noun == "granat" && state.carried[carried::grenade] == 1) {
+        state.carried[carried::grenade] = 0;
+        answerAndDie(state, {tr<"  Vytáhl jsi z granátu pojistku. Najednou slyšíš jakési tajemné tikání.\n"
+                                "  Zvědavě pátráš, odkud se ten zvuk line, a tak si granát přiložíš k uchu.\n"
+                                "  Ano, odtud to jde! Vzápětí ti výbuch utrhne hlavu a odnese ji někam,\n"
+                                "  kde už ji nikdo nenajde. Zvědavost je holt hřích.",
+                                "  You pull the pin out of the grenade. Suddenly you hear a mysterious tick.\n"
+                                "  Curious where the sound comes from, you hold the grenade up to your ear.\n"
+                                "  Yes, that's where it is! A moment later the blast tears your head off and\n"
+                                "  carries it off somewhere nobody will ever find it. Curiosity kills.">});
         return;
     }
     // drop: nothing is ever dropped
     if (verb == "poloz") {
-        answer({"  Zešílels? Přece bys nepokládal předměty? No tak!"_cp});
+        answer({tr<"  Zešílels? Přece bys nepokládal předměty? No tak!",
+                   "  Are you mad? You wouldn't go putting things down, would you? Come on!">});
         return;
     }
     // a word outside the vocabulary
@@ -202,10 +239,23 @@ void commonCommands(GameState& state, const Command& command)
 
 void writeLines(std::initializer_list<std::string_view> lines)
 {
-    for (std::string_view line : lines) {
-        console::write(line);
-        console::lineEnd();
+    for (std::string_view text : lines) {
+        for (std::size_t start = 0;;) {
+            const std::size_t end = text.find('\n', start);
+            console::write(text.substr(start, end - start));
+            console::lineEnd();
+            if (end == std::string_view::npos) break;
+            start = end + 1;
+        }
     }
+}
+
+std::size_t lineCount(std::initializer_list<std::string_view> lines)
+{
+    std::size_t count = 0;
+    for (std::string_view text : lines)
+        count += 1 + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    return count;
 }
 
 void answer(std::initializer_list<std::string_view> lines)
@@ -222,10 +272,14 @@ void answerAndDie(GameState& state, std::initializer_list<std::string_view> line
 
 void rebukeUnrecognised()
 {
-    answer({"  Hele, nedělej frajera, že umíš víc příkazů než já."_cp,
-            "  A vůbec - mysli taky trochu. Jsem přesvědčen, že i takový idiot jako ty je"_cp,
-            "  schopen vycucat si z prstu příkaz, kterému bych rozuměl."_cp,
-            "  Takže: Sorry wolle error."_cp});
+    answer({tr<"  Hele, nedělej frajera, že umíš víc příkazů než já.\n"
+               "  A vůbec - mysli taky trochu. Jsem přesvědčen, že i takový idiot jako ty je\n"
+               "  schopen vycucat si z prstu příkaz, kterému bych rozuměl.\n"
+               "  Takže: Sorry wolle error.",
+               "  Listen, stop showing off as if you knew more commands than I do.\n"
+               "  And anyway - think a bit, will you? I am sure that even an idiot like you\n"
+               "  can pull out of thin air a command that I would understand.\n"
+               "  So: Sorry wolle error.">});
 }
 
 void handleAction(GameState& state, ShortString verb, ShortString noun)

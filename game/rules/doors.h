@@ -9,14 +9,15 @@
 
 namespace qxb {
 
-inline constexpr std::string_view lockedDoorText = "  Dveře jsou zamčeny a ty nemáš vhodný klíč."_cp;
+inline constexpr std::string_view lockedDoorText = tr<"  Dveře jsou zamčeny a ty nemáš vhodný klíč.",
+                                                      "  The door is locked and you haven't got the right key.">;
 
 // The rows of one locked door to the west, `key` being the carried item
 // that opens it. Its rows in the rule tables: the first, "z" with the key,
 // is one cell west through the door, without a word or a key wait (the move
 // is the rule's own, so the walkman's battery is not drained by it); the
 // second, "z" without the key, is the refusal.
-inline void lockedDoorWest(GameState& state, Command& command, std::size_t key)
+inline void lockedDoorWest(GameState& state, Command& command, carried::Item key)
 {
     if (command.verb != "z") return;
     if (state.carried[key] == 1) {

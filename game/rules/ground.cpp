@@ -22,10 +22,11 @@ void changingRoomRules(GameState& state, Command& command)
     const auto& [verb, noun] = command;
 
     // S1
-    if (verb == "seber" && noun == "stravenka" && state.world[3] == 1) {
-        state.carried[2] = 1;
-        state.world[3] = 2;
-        answer({"  Sebral jsi stravenku a už se ti sbíhají sliny."_cp});
+    if (verb == "seber" && noun == "stravenka" && state.world[world::mealTicketOnFloor] == 1) {
+        state.carried[carried::mealTicket] = 1;
+        state.world[world::mealTicketOnFloor] = 2;
+        answer({tr<"  Sebral jsi stravenku a už se ti sbíhají sliny.",
+                   "  You pick up the meal ticket and your mouth is already watering.">});
         awardPoints(5, state.score);
         return;
     }
@@ -37,40 +38,55 @@ void queueRules(GameState& state, Command& command)
     const auto& [verb, noun] = command;
 
     // J1
-    if (verb == "cekej" && state.world[4] == 1) {
-        state.world[4] = 2;
-        answer({"  Chvíli jsi poctivě čekal, protože trpělivost prý růže přináší. Tobě ale"_cp,
-                "  přinesla jen to, že se ti lišejník na těle zdvojnásobil."_cp,
-                "  Aspoň ses pokusil chovat čestně a sportovně, jak se na studenta sluší."_cp,
-                "  Teď už máš plné právo na jakoukoli špinavou fintu."_cp});
+    if (verb == "cekej" && state.world[world::diningQueue] == 1) {
+        state.world[world::diningQueue] = 2;
+        answer({tr<"  Chvíli jsi poctivě čekal, protože trpělivost prý růže přináší. Tobě ale\n"
+                   "  přinesla jen to, že se ti lišejník na těle zdvojnásobil.\n"
+                   "  Aspoň ses pokusil chovat čestně a sportovně, jak se na studenta sluší.\n"
+                   "  Teď už máš plné právo na jakoukoli špinavou fintu.",
+                   "  You wait patiently for a while, because they say good things come to those\n"
+                   "  who wait. All that came to you was twice as much lichen on your body.\n"
+                   "  At least you tried to behave honestly and fairly, as a student should.\n"
+                   "  Now you have every right to any dirty trick you like.">});
         awardPoints(5, state.score);
         return;
     }
     // J2
-    if (verb == "cekej" && state.world[4] != 1) {
-        answer({"  Už ses načekal dost. Teď je čas na radikálnější akci!"_cp});
+    if (verb == "cekej" && state.world[world::diningQueue] != 1) {
+        answer({tr<"  Už ses načekal dost. Teď je čas na radikálnější akci!",
+                   "  You have waited long enough. Time for something more radical!">});
         return;
     }
     // J3
-    if (verb == "predbihej" && state.carried[2] == 1) {
-        state.carried[2] = 0;
+    if (verb == "predbihej" && state.carried[carried::mealTicket] == 1) {
+        state.carried[carried::mealTicket] = 0;
         --state.position.row;
         state.label = gridLabel(state.position);
-        answer({"  Díky letitému tréninku jsi předběhl celou frontu až k výdejnímu okénku,"_cp,
-                "  hodil jsi kuchařce stravenku a chňapl po žrádle. Dnes se podává"_cp,
-                "  specialita šéfkuchaře: pěkný kus masa, napůl ohlodaný krysami,"_cp,
-                "  jehož velikost zdvojnásobila masařka, se štědrou porcí čehosi,"_cp,
-                "  co připomíná hnijící rýži."_cp,
-                "  Cedule nad okénkem slibuje: TAKOVÉ JÍDLO JSTE JEŠTĚ NEJEDLI!"_cp,
-                "  A má pravdu."_cp});
+        answer({tr<"  Díky letitému tréninku jsi předběhl celou frontu až k výdejnímu okénku,\n"
+                   "  hodil jsi kuchařce stravenku a chňapl po žrádle. Dnes se podává\n"
+                   "  specialita šéfkuchaře: pěkný kus masa, napůl ohlodaný krysami,\n"
+                   "  jehož velikost zdvojnásobila masařka, se štědrou porcí čehosi,\n"
+                   "  co připomíná hnijící rýži.\n"
+                   "  Cedule nad okénkem slibuje: TAKOVÉ JÍDLO JSTE JEŠTĚ NEJEDLI!\n"
+                   "  A má pravdu.",
+                   "  Thanks to years of training you jump the whole queue right to the serving\n"
+                   "  hatch, toss the cook your meal ticket and grab the grub. Today it's the\n"
+                   "  chef's special: a fine lump of meat, half gnawed by rats and doubled in\n"
+                   "  size by maggots, with a generous helping of something that looks like\n"
+                   "  rotting rice.\n"
+                   "  A sign above the hatch promises: FOOD LIKE YOU HAVE NEVER EATEN BEFORE!\n"
+                   "  And it is right.">});
         awardPoints(10, state.score);
         return;
     }
     // J4
-    if (verb == "predbihej" && state.carried[2] == 0) {
-        answerAndDie(state, {"  Předběhl jsi celou frontu, ale u výdejního okénka jsi marně šmátral"_cp,
-                             "  po kapsách a stravenku jsi nenašel. Netrpělivá kuchařka tě bez"_cp,
-                             "  okolků probodla nožem na porcování masa."_cp});
+    if (verb == "predbihej" && state.carried[carried::mealTicket] == 0) {
+        answerAndDie(state, {tr<"  Předběhl jsi celou frontu, ale u výdejního okénka jsi marně šmátral\n"
+                                "  po kapsách a stravenku jsi nenašel. Netrpělivá kuchařka tě bez\n"
+                                "  okolků probodla nožem na porcování masa.",
+                                "  You jump the whole queue, but at the serving hatch you fumble through your\n"
+                                "  pockets in vain: no meal ticket. The impatient cook runs you through with\n"
+                                "  her meat knife without further ado.">});
         return;
     }
 }
@@ -82,47 +98,59 @@ void diningHallRules(GameState& state, Command& command)
 
     // D1
     if (verb == "jez") {
-        answerAndDie(state, {"  Důvěřivě ses pustil do jídla a brzy jsi v puse ucítil cosi kovového."_cp,
-                             "  Byl jsi ten šťastlivec, který našel klíč od počítačové učebny! Radostí"_cp,
-                             "  jsi ho spolkl a začal ses dusit. Možná by tě ještě zachránili, ale"_cp,
-                             "  kuchařka vycítila příležitost a naporcovala tě na zítřejší menu."_cp});
+        answerAndDie(state, {tr<"  Důvěřivě ses pustil do jídla a brzy jsi v puse ucítil cosi kovového.\n"
+                                "  Byl jsi ten šťastlivec, který našel klíč od počítačové učebny! Radostí\n"
+                                "  jsi ho spolkl a začal ses dusit. Možná by tě ještě zachránili, ale\n"
+                                "  kuchařka vycítila příležitost a naporcovala tě na zítřejší menu.",
+                                "  You tuck into the food trustingly and soon taste something metallic. You\n"
+                                "  are the lucky winner who found the key to the computer room! In your joy\n"
+                                "  you swallow it and start to choke. They might still have saved you, but\n"
+                                "  the cook sensed her chance and carved you up for tomorrow's menu.">});
         return;
     }
     // D2
     if (verb == "seber" && noun == "jidlo") {
-        answer({"  Přece by sis takovou sračku nechtěl vzít s sebou!"_cp});
+        answer({tr<"  Přece by sis takovou sračku nechtěl vzít s sebou!",
+                   "  Surely you don't want to carry that crap around with you!">});
         return;
     }
     // D3
     if (verb == "prozkoumej" && noun == "jidlo") {
-        const bool firstLook = state.world[5] == 1;
+        const bool firstLook = state.world[world::mealOnPlate] == 1;
         verb = neutralWord;
-        answer({"  Pozorně sis prohlédl svou porci. Jsou na ní zřetelně vidět zvratky"_cp,
-                "  předchozích strávníků, a tak jsi k nim s chutí přidal i ty svoje."_cp,
-                "  V rohu talíře jsi ale zahlédl klíč. Že by to bylo právě to, co hledáš?"_cp});
-        state.world[5] = 2;
+        answer({tr<"  Pozorně sis prohlédl svou porci. Jsou na ní zřetelně vidět zvratky\n"
+                   "  předchozích strávníků, a tak jsi k nim s chutí přidal i ty svoje.\n"
+                   "  V rohu talíře jsi ale zahlédl klíč. Že by to bylo právě to, co hledáš?",
+                   "  You study your portion closely. The vomit of the diners before you is\n"
+                   "  clearly visible on it, so you add your own with relish.\n"
+                   "  But in the corner of the plate you spot a key. Could it be what you want?">});
+        state.world[world::mealOnPlate] = 2;
         if (firstLook) awardPoints(2, state.score);
         return;
     }
-    // D4: world[5] stays at 2; the rule itself takes the player out of the hall.
+    // D4: world::mealOnPlate stays at 2; the rule itself takes the player out of the hall.
     // DEPARTS: the hall has no exit (the cook has barred the door) and this row
     // is the one way out: the way in spends the only meal ticket, so a player
     // who walked out without the key could never come back to win.
-    if (verb == "seber" && noun == "klic" && state.world[5] == 2) {
-        state.carried[3] = 1;
+    if (verb == "seber" && noun == "klic" && state.world[world::mealOnPlate] == 2) {
+        state.carried[carried::computerRoomKey] = 1;
         state.position.row = 3;
         state.position.column = 3;
         state.label = gridLabel(state.position);
-        answer({"  Vzal sis klíč. Patří k počítačové učebně - na takové věci máš čich,"_cp,
-                "  a kromě toho je to na něm napsáno."_cp,
-                "  Víc tu nemáš co pohledávat. Hnusnou břečku, které kuchařka říká jídlo,"_cp,
-                "  jsi vyhodil a z jídelny jsi odešel."_cp});
+        answer({tr<"  Vzal sis klíč. Patří k počítačové učebně - na takové věci máš čich,\n"
+                   "  a kromě toho je to na něm napsáno.\n"
+                   "  Víc tu nemáš co pohledávat. Hnusnou břečku, které kuchařka říká jídlo,\n"
+                   "  jsi vyhodil a z jídelny jsi odešel.",
+                   "  You take the key. It belongs to the computer room - you have a nose for\n"
+                   "  these things, and besides, it says so on it.\n"
+                   "  There is nothing more for you here. You dump the vile slop the cook calls\n"
+                   "  food and leave the dining hall.">});
         awardPoints(3, state.score);
         return;
     }
     // D5
-    if (verb == "seber" && noun == "klic" && state.world[5] != 2) {
-        answer({"  Jestli ty tu nějaký vidíš, tak já tedy ne!"_cp});
+    if (verb == "seber" && noun == "klic" && state.world[world::mealOnPlate] != 2) {
+        answer({tr<"  Jestli ty tu nějaký vidíš, tak já tedy ne!", "  If you can see one here, I certainly can't!">});
         return;
     }
 }
@@ -130,9 +158,9 @@ void diningHallRules(GameState& state, Command& command)
 // Chodba_pocitace: the computer room's door lies to the west.
 void computerCorridorRules(GameState& state, Command& command)
 {
-    // C1  "z"  the computer room's key carried (carried[3])   through the door, silently
+    // C1  "z"  the key carried   through the door, silently
     // C2  "z"  no key   the locked door's refusal
-    lockedDoorWest(state, command, 3);
+    lockedDoorWest(state, command, carried::computerRoomKey);
 }
 
 // Pocitace: the wrecked computer room with the axe.
@@ -141,10 +169,11 @@ void computerRoomRules(GameState& state, Command& command)
     const auto& [verb, noun] = command;
 
     // X1
-    if (verb == "seber" && noun == "sekera" && state.world[6] == 1) {
-        state.carried[4] = 1;
-        state.world[6] = 2;
-        answer({"  Zvedl jsi ze země sekeru. Je pěkně těžká a krásně nabroušená."_cp});
+    if (verb == "seber" && noun == "sekera" && state.world[world::axeOnFloor] == 1) {
+        state.carried[carried::axe] = 1;
+        state.world[world::axeOnFloor] = 2;
+        answer({tr<"  Zvedl jsi ze země sekeru. Je pěkně těžká a krásně nabroušená.",
+                   "  You pick up the axe. It is nice and heavy and beautifully sharp.">});
         awardPoints(5, state.score);
         return;
     }
@@ -156,20 +185,30 @@ void languageOfficeRules(GameState& state, Command& command)
 {
     auto& [verb, noun] = command;
 
-    if (state.world[7] == 1) {
+    if (state.world[world::languageTeacher] == 1) {
         // K1
-        if (verb == "pouzij" && noun == "sekera" && state.carried[4] == 1) {
-            state.world[7] = 2;
-            answer({"  S nepokrytým odporem ses zahleděl na postrach školy a sekera zasvištěla"_cp,
-                    "  vzduchem. Na tuhle chvíli čekaly miliony studentů v nekonečných"_cp,
-                    "  hodinách češtiny. Ostří se elegantně zabořilo do krku, cosi křuplo"_cp,
-                    "  a hlava češtinářky se skutálela na podlahu. Z tepny se vyvalil zelený"_cp,
-                    "  sliz. Ruce ze zvyku ještě zvedly raketomet, pak ho upustily a začalo"_cp,
-                    "  z nich odpadávat maso (ve skutečnosti jsi ji zabil už v minulé hře)."_cp,
-                    "  Zombie se naposledy vzepjala, ale ty jsi po ní skočil a vyrval jí"_cp,
-                    "  srdce. Sliz mezitím prožral raketomet a rozleptal krásné nové"_cp,
-                    "  parkety."_cp,
-                    "  No jo, člověk vždycky musí něco zkazit."_cp});
+        if (verb == "pouzij" && noun == "sekera" && state.carried[carried::axe] == 1) {
+            state.world[world::languageTeacher] = 2;
+            answer({tr<"  S nepokrytým odporem ses zahleděl na postrach školy a sekera zasvištěla\n"
+                       "  vzduchem. Na tuhle chvíli čekaly miliony studentů v nekonečných\n"
+                       "  hodinách češtiny. Ostří se elegantně zabořilo do krku, cosi křuplo\n"
+                       "  a hlava češtinářky se skutálela na podlahu. Z tepny se vyvalil zelený\n"
+                       "  sliz. Ruce ze zvyku ještě zvedly raketomet, pak ho upustily a začalo\n"
+                       "  z nich odpadávat maso (ve skutečnosti jsi ji zabil už v minulé hře).\n"
+                       "  Zombie se naposledy vzepjala, ale ty jsi po ní skočil a vyrval jí\n"
+                       "  srdce. Sliz mezitím prožral raketomet a rozleptal krásné nové\n"
+                       "  parkety.\n"
+                       "  No jo, člověk vždycky musí něco zkazit.",
+                       "  With undisguised loathing you stare at the terror of the school, and the\n"
+                       "  axe whistles through the air. Millions of students have waited for this in\n"
+                       "  endless Czech lessons. The blade sinks elegantly into her neck, something\n"
+                       "  crunches, and the Czech teacher's head rolls onto the floor. Green slime\n"
+                       "  gushes from the artery. Out of habit her hands still raise the launcher,\n"
+                       "  then drop it, and the flesh starts falling off them (you really killed her\n"
+                       "  in the last game). The zombie rears up one last time, but you leap at her\n"
+                       "  and rip out her heart. Meanwhile the slime eats through the launcher and\n"
+                       "  the lovely new parquet floor.\n"
+                       "  Oh well, there's always something that gets ruined.">});
             awardPoints(25, state.score);
             return;
         }
@@ -177,28 +216,36 @@ void languageOfficeRules(GameState& state, Command& command)
         if (!verb.empty()) {
             verb = neutralWord;
             noun = neutralWord;
-            answerAndDie(state, {"  Než ses stačil pohnout, češtinářka po tobě se sladkým úsměvem vypálila"_cp,
-                                 "  z raketometu protitankovou střelu. Při bližším pohledu zjišťuješ, že tě"_cp,
-                                 "  opustila hlava a kutálí se po podlaze kousek opodál. Bohužel na ni"_cp,
-                                 "  nedosáhneš, protože nemáš ruce. Takové ztráty už jsi nepřežil."_cp});
+            answerAndDie(state, {tr<"  Než ses stačil pohnout, češtinářka po tobě se sladkým úsměvem vypálila\n"
+                                    "  z raketometu protitankovou střelu. Při bližším pohledu zjišťuješ, že tě\n"
+                                    "  opustila hlava a kutálí se po podlaze kousek opodál. Bohužel na ni\n"
+                                    "  nedosáhneš, protože nemáš ruce. Takové ztráty už jsi nepřežil.",
+                                    "  Before you can move, the Czech teacher smiles sweetly and fires an anti-\n"
+                                    "  tank rocket at you. Looking closer, you find that your head has left you\n"
+                                    "  and is rolling about the floor a little way off. Sadly you can't reach it,\n"
+                                    "  as you have no arms. That was one loss too many.">});
             return;
         }
         return;
     }
     // K3
-    if (verb == "seber" && noun == "hlava" && state.world[7] == 2) {
-        state.carried[5] = 1;
-        state.world[7] = 3;
-        answer({"  Zvedl jsi ze země slizkou hlavu češtinářky a strčil sis ji do kapsy."_cp});
+    if (verb == "seber" && noun == "hlava" && state.world[world::languageTeacher] == 2) {
+        state.carried[carried::languageTeachersHead] = 1;
+        state.world[world::languageTeacher] = 3;
+        answer({tr<"  Zvedl jsi ze země slizkou hlavu češtinářky a strčil sis ji do kapsy.",
+                   "  You pick the Czech teacher's slimy head off the floor and pocket it.">});
         awardPoints(5, state.score);
         return;
     }
     // K4
-    if ((verb == "seber" || verb == "prozkoumej") && noun == "knihy" && state.world[7] != 1) {
+    if ((verb == "seber" || verb == "prozkoumej") && noun == "knihy" && state.world[world::languageTeacher] != 1) {
         verb = neutralWord;
-        answerAndDie(state, {"  Na policích stojí knihy o přírodě a o hlodavcích a pár knížek o trpaslících"_cp,
-                             "  po bývalém majiteli. Zkusil jsi vytáhnout knihu o hlodavcích a automatický"_cp,
-                             "  bezpečnostní systém tě rozstřílel na kousky."_cp});
+        answerAndDie(state, {tr<"  Na policích stojí knihy o přírodě a o hlodavcích a pár knížek o trpaslících\n"
+                                "  po bývalém majiteli. Zkusil jsi vytáhnout knihu o hlodavcích a automatický\n"
+                                "  bezpečnostní systém tě rozstřílel na kousky.",
+                                "  On the shelves stand books on nature and on rodents, and a few books about\n"
+                                "  dwarfs left by the last owner. You try to pull out a book on rodents and\n"
+                                "  the automatic security system shoots you to pieces.">});
         return;
     }
 }
@@ -206,9 +253,9 @@ void languageOfficeRules(GameState& state, Command& command)
 // Chodba_3: the head's office's door lies to the west.
 void headCorridorRules(GameState& state, Command& command)
 {
-    // C3  "z"  the head's key carried (carried[9])   through the door, silently
+    // C3  "z"  the key carried   through the door, silently
     // C4  "z"  no key   the locked door's refusal
-    lockedDoorWest(state, command, 9);
+    lockedDoorWest(state, command, carried::headsOfficeKey);
 }
 
 // Reditelna: the head's office, now the Beast's pool. Only the francium
@@ -218,66 +265,96 @@ void headOfficeRules(GameState& state, Command& command)
     auto& [verb, noun] = command;
 
     // R1
-    if (verb == "pouzij" && noun == "francium" && state.carried[11] == 1) {
+    if (verb == "pouzij" && noun == "francium" && state.carried[carried::francium] == 1) {
         state.label = "Victory";
-        state.carried[11] = 0;
-        answer({"  Hodil jsi francium do bazénu a rozběhla se chemická reakce"_cp,
-                "  Fr + 2H2O --> 2FrOH + H2. Voda se vzedmula a vybuchla. Tlaková vlna tě"_cp,
-                "  srazila k zemi a Bestii, která se právě chystala ke skoku, smetla do"_cp,
-                "  bazénu. Z vln se vynořila tlapa, ředitelnou otřásl mohutný třesk a stěny"_cp,
-                "  bazénu se zřítily. Těžký kamenný kvádr rozdrtil potvoře jednu tlapu."_cp,
-                "  Skočil jsi na zmrzačenou Bestii, vydrápal jí oko a kamenem, který se"_cp,
-                "  zrovna válel po ruce, jí rozmlátil hlavu. Vyteklo z ní trochu sajrajtu,"_cp,
-                "  který jí sloužil místo mozku."_cp,
-                "  Bestie sebou naposledy v křečích škubla a chcípla."_cp});
+        state.carried[carried::francium] = 0;
+        answer({tr<"  Hodil jsi francium do bazénu a rozběhla se chemická reakce\n"
+                   "  Fr + 2H2O --> 2FrOH + H2. Voda se vzedmula a vybuchla. Tlaková vlna tě\n"
+                   "  srazila k zemi a Bestii, která se právě chystala ke skoku, smetla do\n"
+                   "  bazénu. Z vln se vynořila tlapa, ředitelnou otřásl mohutný třesk a stěny\n"
+                   "  bazénu se zřítily. Těžký kamenný kvádr rozdrtil potvoře jednu tlapu.\n"
+                   "  Skočil jsi na zmrzačenou Bestii, vydrápal jí oko a kamenem, který se\n"
+                   "  zrovna válel po ruce, jí rozmlátil hlavu. Vyteklo z ní trochu sajrajtu,\n"
+                   "  který jí sloužil místo mozku.\n"
+                   "  Bestie sebou naposledy v křečích škubla a chcípla.",
+                   "  You throw the francium into the pool and a chemical reaction gets going:\n"
+                   "  Fr + 2H2O --> 2FrOH + H2. The water heaves and explodes. The blast knocks\n"
+                   "  you flat and sweeps the Beast, who was just about to pounce, into the pool.\n"
+                   "  A paw rises from the waves, a mighty crash shakes the office and the walls\n"
+                   "  of the pool cave in. A heavy stone block crushes one of the brute's paws.\n"
+                   "  You jump on the crippled Beast, claw out one of her eyes and, with a stone\n"
+                   "  that happens to be lying handy, smash her head in. A little of the gunk\n"
+                   "  that served her as a brain oozes out.\n"
+                   "  The Beast twitches one last time in her death throes and croaks.">});
         awardPoints(30, state.score);
         return;
     }
     // R2
-    if (verb == "pouzij" && noun == "sekera" && state.carried[4] == 1) {
-        answerAndDie(state, {"  Mrštil jsi sekerou po blížící se Bestii, ale bez úspěchu. Hbitě uhnula,"_cp,
-                             "  zapištěla a skočila po tobě."_cp,
-                             "  Chutnal jsi jí moc dobře."_cp});
+    if (verb == "pouzij" && noun == "sekera" && state.carried[carried::axe] == 1) {
+        answerAndDie(state, {tr<"  Mrštil jsi sekerou po blížící se Bestii, ale bez úspěchu. Hbitě uhnula,\n"
+                                "  zapištěla a skočila po tobě.\n"
+                                "  Chutnal jsi jí moc dobře.",
+                                "  You fling the axe at the approaching Beast, but to no avail. She dodges\n"
+                                "  nimbly, squeaks and leaps at you.\n"
+                                "  You tasted very good to her.">});
         return;
     }
     // R3
-    if (verb == "pouzij" && noun == "granat" && state.carried[8] == 1) {
+    if (verb == "pouzij" && noun == "granat" && state.carried[carried::grenade] == 1) {
         verb = neutralWord;
-        answerAndDie(state, {"  Hodil jsi odjištěný granát po blížící se Bestii. Ta po něm chňapla"_cp,
-                             "  a spořádala ho jako jednohubku. Ty jsi byl teprve druhý chod."_cp});
+        answerAndDie(state, {tr<"  Hodil jsi odjištěný granát po blížící se Bestii. Ta po něm chňapla\n"
+                                "  a spořádala ho jako jednohubku. Ty jsi byl teprve druhý chod.",
+                                "  You throw the live grenade at the approaching Beast. She snaps it up and\n"
+                                "  swallows it like a cocktail sausage. You were only the second course.">});
         return;
     }
     // R4
-    if (verb == "pouzij" && noun == "generator" && state.carried[10] == 1) {
-        answerAndDie(state, {"  Hodil jsi dráty od generátoru do bazénu a chtěl jsi generátor zapnout,"_cp,
-                             "  ale Bestie po tobě skočila a prokousla ti krční tepnu. Krev zbarvila"_cp,
-                             "  bazén do ruda. Jak ses zmítal, chytil ses drátů a vysoké napětí tě"_cp,
-                             "  usmažilo na škvarek. Poslední, co jsi na tomhle světě slyšel, byl"_cp,
-                             "  sadistický smích Bestie."_cp});
+    if (verb == "pouzij" && noun == "generator" && state.carried[carried::generator] == 1) {
+        answerAndDie(state, {tr<"  Hodil jsi dráty od generátoru do bazénu a chtěl jsi generátor zapnout,\n"
+                                "  ale Bestie po tobě skočila a prokousla ti krční tepnu. Krev zbarvila\n"
+                                "  bazén do ruda. Jak ses zmítal, chytil ses drátů a vysoké napětí tě\n"
+                                "  usmažilo na škvarek. Poslední, co jsi na tomhle světě slyšel, byl\n"
+                                "  sadistický smích Bestie.",
+                                "  You throw the generator's wires into the pool and go to switch it on, but\n"
+                                "  the Beast leaps at you and bites through your jugular. Your blood turns the\n"
+                                "  pool red. As you thrash about you grab the wires, and the high voltage\n"
+                                "  fries you to a crisp. The last thing you hear in this world is the Beast's\n"
+                                "  sadistic laughter.">});
         return;
     }
     // R5: anything else that is a command at all, items not carried included.
     if (!verb.empty()) {
         verb = neutralWord;
         noun = neutralWord;
-        answerAndDie(state, {"  Bestie po tobě skočila a zakousla se ti do nohy. Hned máš blechy"_cp,
-                             "  i vzteklinu. Pokusil ses ji odehnat, ale špinavý pařát ti rozerval"_cp,
-                             "  tepnu a Bestie slastně chlemtala stříkající krev. Ještě ses snažil"_cp,
-                             "  bránit, ale vykousla ti oko."_cp,
-                             "  Už tě někdy sežrala divoká Bestie? Ne? Chyba!"_cp});
+        answerAndDie(state, {tr<"  Bestie po tobě skočila a zakousla se ti do nohy. Hned máš blechy\n"
+                                "  i vzteklinu. Pokusil ses ji odehnat, ale špinavý pařát ti rozerval\n"
+                                "  tepnu a Bestie slastně chlemtala stříkající krev. Ještě ses snažil\n"
+                                "  bránit, ale vykousla ti oko.\n"
+                                "  Už tě někdy sežrala divoká Bestie? Ne? Chyba!",
+                                "  The Beast leaps at you and sinks her teeth into your leg. At once you have\n"
+                                "  fleas and rabies. You try to drive her off, but a filthy claw rips open an\n"
+                                "  artery and the Beast laps up the spurting blood with relish. You still try\n"
+                                "  to fight back, but she bites your eye out.\n"
+                                "  Ever been eaten by a wild Beast? No? Big mistake!">});
         return;
     }
 }
 
 // The notice board's five lines, and three more for the first reading.
-constexpr std::string_view boardLine1 = "  Prostudoval jsi nástěnku, což před tebou ještě nikdo neudělal. Visí na"_cp;
-constexpr std::string_view boardLine2 = "  ní transparenty patolízalských učitelů. Na jednom stojí DO TOHO, BESTIE!"_cp;
-constexpr std::string_view boardLine3 = "  Na druhém PODPORUJ SVÉHO HLODAVCE! Na třetím SÁZKOVÁ KANCELÁŘ: BESTIE 3:1."_cp;
-constexpr std::string_view boardLine4 = "  (Bestie vzhledem ke svým nesporným kvalitám shledala ten kurz"_cp;
-constexpr std::string_view boardLine5 = "  urážlivě nízkým.)"_cp;
-constexpr std::string_view boardBonus1 = "  Jsou to samé kraviny, ale když už ses na to díval, a aby se"_cp;
-constexpr std::string_view boardBonus2 = "  klávesnice neošoupala úplně nadarmo, dostáváš 3 (slovy: tři)"_cp;
-constexpr std::string_view boardBonus3 = "  body."_cp;
+constexpr std::string_view boardLine1 = tr<"  Prostudoval jsi nástěnku, což před tebou ještě nikdo neudělal. Visí na",
+                                           "  You study the notice board, which nobody before you has ever done. On it">;
+constexpr std::string_view boardLine2 = tr<"  ní transparenty patolízalských učitelů. Na jednom stojí DO TOHO, BESTIE!",
+                                           "  hang the banners of crawling teachers. One says GO FOR IT, BEAST!">;
+constexpr std::string_view boardLine3 = tr<"  Na druhém PODPORUJ SVÉHO HLODAVCE! Na třetím SÁZKOVÁ KANCELÁŘ: BESTIE 3:1.",
+                                           "  Another, SUPPORT YOUR LOCAL RODENT! A third, BOOKMAKER: BEAST 3:1.">;
+constexpr std::string_view boardLine4 = tr<"  (Bestie vzhledem ke svým nesporným kvalitám shledala ten kurz",
+                                           "  (The Beast, in view of her undoubted qualities, found the odds">;
+constexpr std::string_view boardLine5 = tr<"  urážlivě nízkým.)", "  insultingly low.)">;
+constexpr std::string_view boardBonus1 = tr<"  Jsou to samé kraviny, ale když už ses na to díval, a aby se",
+                                            "  It's all drivel, but since you did look at it, and so that the">;
+constexpr std::string_view boardBonus2 = tr<"  klávesnice neošoupala úplně nadarmo, dostáváš 3 (slovy: tři)",
+                                            "  keyboard has not been worn down for nothing, you get 3 (three)">;
+constexpr std::string_view boardBonus3 = tr<"  body.", "  points.">;
 
 // Vstupni_hala: the entrance hall with the notice board.
 void entranceHallRules(GameState& state, Command& command)
@@ -286,12 +363,12 @@ void entranceHallRules(GameState& state, Command& command)
 
     // V1
     if (verb == "prozkoumej" && noun == "nastenka") {
-        const bool firstLook = state.world[8] == 1;
+        const bool firstLook = state.world[world::noticeBoard] == 1;
         verb = neutralWord;
         if (firstLook) {
             answer({boardLine1, boardLine2, boardLine3, boardLine4, boardLine5, boardBonus1, boardBonus2,
                     boardBonus3});
-            state.world[8] = 2;
+            state.world[world::noticeBoard] = 2;
             awardPoints(3, state.score);
         } else {
             answer({boardLine1, boardLine2, boardLine3, boardLine4, boardLine5});
@@ -306,18 +383,26 @@ void classroomARules(GameState& state, Command& command)
     const auto& [verb, noun] = command;
 
     // A1
-    if (verb == "pouzij" && noun == "hlava" && state.carried[5] == 1 && state.world[9] == 1) {
-        state.carried[7] = 1;
-        state.carried[5] = 0;
-        state.world[9] = 2;
-        answer({"  Vytáhl jsi z kapsy hlavu češtinářky a do zdeptaných studentů se vlil"_cp,
-                "  nový život. Hlava putovala z lavice do lavice a každý si z ní uřízl"_cp,
-                "  kousek na památku, takže se ti vrátil jen nos. Ten jsi hodil do koše."_cp,
-                "  Nakonec ti třída slavnostně předala klíč od kabinetu chemie, který"_cp,
-                "  kdysi sebrala jednomu učiteli po úspěšném atentátu."_cp,
-                "  Pak se studenti rozběhli po škole šířit radostnou zprávu o příšerné"_cp,
-                "  smrti češtinářky a celá škola se vydala na společnou vzdělávací"_cp,
-                "  exkurzi do nedaleké hospody."_cp});
+    if (verb == "pouzij" && noun == "hlava" && state.carried[carried::languageTeachersHead] == 1 && state.world[world::classroomA] == 1) {
+        state.carried[carried::chemistryOfficeKey] = 1;
+        state.carried[carried::languageTeachersHead] = 0;
+        state.world[world::classroomA] = 2;
+        answer({tr<"  Vytáhl jsi z kapsy hlavu češtinářky a do zdeptaných studentů se vlil\n"
+                   "  nový život. Hlava putovala z lavice do lavice a každý si z ní uřízl\n"
+                   "  kousek na památku, takže se ti vrátil jen nos. Ten jsi hodil do koše.\n"
+                   "  Nakonec ti třída slavnostně předala klíč od kabinetu chemie, který\n"
+                   "  kdysi sebrala jednomu učiteli po úspěšném atentátu.\n"
+                   "  Pak se studenti rozběhli po škole šířit radostnou zprávu o příšerné\n"
+                   "  smrti češtinářky a celá škola se vydala na společnou vzdělávací\n"
+                   "  exkurzi do nedaleké hospody.",
+                   "  You pull the Czech teacher's head out of your pocket and new life flows\n"
+                   "  into the crushed students. The head travels from desk to desk and everyone\n"
+                   "  cuts off a bit as a keepsake, so all you get back is the nose. You throw\n"
+                   "  it in the bin. At last the class solemnly hands you the key to the\n"
+                   "  chemistry office, once taken off a teacher after a successful hit.\n"
+                   "  Then the students run all over the school spreading the joyful news of the\n"
+                   "  Czech teacher's horrible death, and the whole school sets off on a joint\n"
+                   "  educational field trip to the pub round the corner.">});
         awardPoints(10, state.score);
         return;
     }
@@ -329,24 +414,30 @@ void classroomBRules(GameState& state, Command& command)
 {
     auto& [verb, noun] = command;
 
-    if (state.world[10] != 1) return;
+    if (state.world[world::beastsQuestion] != 1) return;
 
     // B1
     if (verb == "s") {
         verb = neutralWord;
-        answer({"  Dokud neodpovíš, Bestie tě odsud nepustí."_cp});
+        answer({tr<"  Dokud neodpovíš, Bestie tě odsud nepustí.",
+                   "  Until you answer, the Beast won't let you out of here.">});
         return;
     }
     // B2: a full sentence ending in "rad" counts, whatever its first word.
     if (verb == "ano" || noun == "rad") {
-        state.world[10] = 2;
+        state.world[world::beastsQuestion] = 2;
         verb = neutralWord;
         noun = neutralWord;
-        answer({"  Věděl jsi, že kdo mluví pravdu, ten dostane přes hubu, a tak ses snížil"_cp,
-                "  k odporné lži a řekl jsi, že celkem jo. Reproduktor zachrčel, že chce"_cp,
-                "  odpověď celou větou. Těžce jsi polkl a řekl: \"Ano, učím se rád.\""_cp,
-                "  Dveře do chodby se neochotně odemkly a reproduktor zavrčel, ať už"_cp,
-                "  vypadneš. Pak zmlkl."_cp});
+        answer({tr<"  Věděl jsi, že kdo mluví pravdu, ten dostane přes hubu, a tak ses snížil\n"
+                   "  k odporné lži a řekl jsi, že celkem jo. Reproduktor zachrčel, že chce\n"
+                   "  odpověď celou větou. Těžce jsi polkl a řekl: \"Ano, učím se rád.\"\n"
+                   "  Dveře do chodby se neochotně odemkly a reproduktor zavrčel, ať už\n"
+                   "  vypadneš. Pak zmlkl.",
+                   "  You knew that whoever tells the truth gets a smack in the mouth, so you\n"
+                   "  stoop to a vile lie and say, sort of, yes. The loudspeaker crackles that it\n"
+                   "  wants a full sentence. You swallow hard and say: \"Yes, I like learning.\"\n"
+                   "  The door to the corridor unlocks reluctantly and the loudspeaker growls at\n"
+                   "  you to get lost. Then it falls silent.">});
         awardPoints(5, state.score);
         return;
     }
@@ -354,9 +445,12 @@ void classroomBRules(GameState& state, Command& command)
     if (verb == "ne" || noun == "nerad") {
         verb = neutralWord;
         noun = neutralWord;
-        answerAndDie(state, {"  Bestie zařvala, že jestli se nerad učíš, padesát jiných studentů se"_cp,
-                             "  rádo namačká na tvoji židli. Ze zdi vyjelo protonové torpédo a omylem"_cp,
-                             "  tě rozmetalo na kousky."_cp});
+        answerAndDie(state, {tr<"  Bestie zařvala, že jestli se nerad učíš, padesát jiných studentů se\n"
+                                "  rádo namačká na tvoji židli. Ze zdi vyjelo protonové torpédo a omylem\n"
+                                "  tě rozmetalo na kousky.",
+                                "  The Beast roars that if you don't like learning, fifty other students will\n"
+                                "  gladly squeeze onto your chair. A proton torpedo shoots out of the wall and\n"
+                                "  blows you to bits by mistake.">});
         return;
     }
 }
@@ -367,10 +461,11 @@ void girlsToiletRules(GameState& state, Command& command)
     const auto& [verb, noun] = command;
 
     // W1
-    if (verb == "seber" && noun == "walkman" && state.world[11] == 1) {
-        state.carried[6] = 1;
-        state.world[11] = 2;
-        answer({"  Vzal sis walkman. Jeho bývalé majitelce už stejně k ničemu nebude."_cp});
+    if (verb == "seber" && noun == "walkman" && state.world[world::walkmanByCorpse] == 1) {
+        state.carried[carried::walkman] = 1;
+        state.world[world::walkmanByCorpse] = 2;
+        answer({tr<"  Vzal sis walkman. Jeho bývalé majitelce už stejně k ničemu nebude.",
+                   "  You take the walkman. It's no use to its late owner anyway.">});
         awardPoints(5, state.score);
         return;
     }
@@ -383,16 +478,19 @@ void schoolOfficeRules(GameState& state, Command& command)
 
     // Q1
     if (verb == "seber" && noun == "papir") {
-        answer({"  Papír pevně drží v psacím stroji, takže ho nemůžeš vytáhnout ven."_cp});
+        answer({tr<"  Papír pevně drží v psacím stroji, takže ho nemůžeš vytáhnout ven.",
+                   "  The paper is stuck fast in the typewriter, so you can't pull it out.">});
         return;
     }
     // Q2
     if (verb == "prozkoumej" && noun == "papir") {
-        const bool firstLook = state.world[12] == 1;
+        const bool firstLook = state.world[world::typewriterPaper] == 1;
         verb = neutralWord;
-        answer({"  Na papíře stojí: PŘED VSTUPEM DO KABINETU LASKAVĚ ZAKLEPEJTE! Pozůstatek"_cp,
-                "  teroristické akce za slušné chování, po které tu zbylo pár mrtvol."_cp});
-        state.world[12] = 2;
+        answer({tr<"  Na papíře stojí: PŘED VSTUPEM DO KABINETU LASKAVĚ ZAKLEPEJTE! Pozůstatek\n"
+                   "  teroristické akce za slušné chování, po které tu zbylo pár mrtvol.",
+                   "  The paper says: KINDLY KNOCK BEFORE ENTERING ANY OFFICE! A relic of a\n"
+                   "  terrorist campaign for good manners, which left a few corpses behind.">});
+        state.world[world::typewriterPaper] = 2;
         if (firstLook) awardPoints(2, state.score);
         return;
     }
@@ -406,11 +504,16 @@ void boysToiletRules(GameState& state, Command& command)
     // T1
     if ((verb == "seber" || verb == "prozkoumej") && noun == "hovno") {
         verb = neutralWord;
-        answerAndDie(state, {"  Sotva ses toho hovna dotkl, vzlétl z něj roj much, které zrovna"_cp,
-                             "  svačily. Inspirován jejich příkladem ses na tu lahůdku vrhl taky."_cp,
-                             "  Snědl jsi teprve polovinu, když ti zaskočilo moc velké sousto,"_cp,
-                             "  a udávil ses vlastními zvratky."_cp,
-                             "  Na tomhle místě hry si ti otrlejší dávají svačinu."_cp});
+        answerAndDie(state, {tr<"  Sotva ses toho hovna dotkl, vzlétl z něj roj much, které zrovna\n"
+                                "  svačily. Inspirován jejich příkladem ses na tu lahůdku vrhl taky.\n"
+                                "  Snědl jsi teprve polovinu, když ti zaskočilo moc velké sousto,\n"
+                                "  a udávil ses vlastními zvratky.\n"
+                                "  Na tomhle místě hry si ti otrlejší dávají svačinu.",
+                                "  The moment you touch the turd, a swarm of flies having their snack rises\n"
+                                "  from it. Inspired by their example, you throw yourself at the treat too.\n"
+                                "  You have eaten only half when a mouthful too big goes down the wrong way,\n"
+                                "  and you choke on your own vomit.\n"
+                                "  At this point of the game the hardened players have their snack.">});
         return;
     }
 }

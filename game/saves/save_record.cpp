@@ -80,12 +80,6 @@ void transfer(Direction way, SavedGame& game, RecordBytes& record)
 constexpr std::string_view runningLabel = "Beh";
 constexpr std::string_view runningCell = "Hriste";
 
-// The values each world entry can take: every one starts at 1 and only
-// moves up to its last state; the walkman (18) plays 2..5 and is 0 once lost.
-//                                          0  1  2  3  4  5  6  7  8  9 10 11 12 13 14 15 16 17 18
-constexpr std::uint8_t worldLowest[worldCount] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0};
-constexpr std::uint8_t worldHighest[worldCount] = {2, 3, 2, 2, 2, 2, 2, 3, 2, 2, 2, 2, 2, 3, 3, 4, 2, 2, 5};
-
 bool floorMatchesFile(const SavedGame& game)
 {
     // DEPARTS: the file a save names is matched to its floor's without regard
@@ -131,8 +125,9 @@ RecordFault checkSavedGame(const SavedGame& game)
     if (!placeOnGrid(game)) return RecordFault::place;
     for (std::uint8_t flag : game.carried)
         if (flag > 1) return RecordFault::carried;
-    for (std::size_t i = 0; i < worldCount; ++i)
-        if (game.world[i] < worldLowest[i] || game.world[i] > worldHighest[i]) return RecordFault::world;
+    for (const world::Values& entry : world::values)
+        if (game.world[entry.entry] < entry.lowest || game.world[entry.entry] > entry.highest)
+            return RecordFault::world;
     return RecordFault::none;
 }
 

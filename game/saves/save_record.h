@@ -1,6 +1,6 @@
 // The saved game as it lies in a file: one record of 547 bytes, the same in
-// both editions and the same as the DOS game wrote it, so saves pass both
-// ways between the two.
+// every edition and the same as the DOS game wrote it, so saves pass every
+// way between them.
 //
 // Record layout (offset, size, content); every byte is unsigned:
 //     0  256  label: length byte 0..255, then 255 character positions

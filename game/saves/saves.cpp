@@ -27,12 +27,6 @@
 namespace qxb {
 namespace {
 
-// Both dialogs open with the frame of the full screen.
-constexpr int frameCentreColumn = 40;
-constexpr int frameCentreRow = 13;
-constexpr int frameAcross = 39;
-constexpr int frameDown = 13;
-
 constexpr int frameColour = console::colour::lightCyan;
 constexpr int titleColour = console::colour::magenta;
 constexpr int promptColour = console::colour::red;
@@ -77,13 +71,13 @@ constexpr int listOverflowRow = 13;
 // files in UTF-8: names are converted both ways, Czech letters included, and
 // a host name the code page cannot show is listed with "?" standing in for
 // what it cannot show.
-constexpr CodePage namePage = universalEdition ? CodePage::cp437 : CodePage::cp852;
+constexpr CodePage namePage = editionPage;
 
 constexpr std::size_t nameLength = 126;
 constexpr std::string_view saveExtension = "sav";
 
-constexpr std::string_view successText = "Proces byl úspěšně ukončen"_cp;
-constexpr std::string_view cancelText = "      Proces byl zrušen"_cp;
+constexpr std::string_view successText = tr<"Proces byl úspěšně ukončen", "Process completed successfully">;
+constexpr std::string_view cancelText = tr<"      Proces byl zrušen", "      Process cancelled">;
 
 // Room for a host path and the temporary file beside it.
 constexpr std::size_t pathCapacity = 1024;
@@ -146,49 +140,66 @@ ShortString reasonText(const Outcome& outcome)
 {
     switch (outcome.trouble) {
     case Trouble::noDirectory:
-        return "Takový adresář neexistuje, ty trubko."_cp;
+        return tr<"Takový adresář neexistuje, ty trubko.", "No such folder exists, you muppet.">;
     case Trouble::accessDenied:
-        return "Přístup odepřen: sem ti sahat nedovolí, ty pako."_cp;
+        return tr<"Přístup odepřen: sem ti sahat nedovolí, ty pako.",
+                  "Access denied: hands off, this isn't yours, you plonker.">;
     case Trouble::readOnlyDisk:
-        return "Disk je jen pro čtení, na ten nic nenačmáráš."_cp;
+        return tr<"Disk je jen pro čtení, na ten nic nenačmáráš.",
+                  "The disk is read-only, you can't scribble anything on it.">;
     case Trouble::readOnlyFile:
-        return "Ten soubor je jen pro čtení, přepsat ho nesmíš."_cp;
+        return tr<"Ten soubor je jen pro čtení, přepsat ho nesmíš.",
+                  "That file is read-only, you may not overwrite it.">;
     case Trouble::diskFull:
-        return "Disk je plný až po okraj, tvoje hra se tam nevejde."_cp;
+        return tr<"Disk je plný až po okraj, tvoje hra se tam nevejde.",
+                  "The disk is full to the brim, your game won't fit on it.">;
     case Trouble::isDirectory:
-        return "Tohle jméno patří adresáři, ne souboru, ty popleto."_cp;
+        return tr<"Tohle jméno patří adresáři, ne souboru, ty popleto.",
+                  "That name belongs to a folder, not a file, you muddlehead.">;
     case Trouble::badName:
-        return "Tohle není pořádné jméno souboru, ty analfabete."_cp;
+        return tr<"Tohle není pořádné jméno souboru, ty analfabete.", "That is no proper file name, you illiterate.">;
     case Trouble::badCharacter:
-        return "Rámečky a jiné klikyháky do jména souboru nepatří, ty malíři."_cp;
+        return tr<"Rámečky a jiné klikyháky do jména souboru nepatří, ty malíři.",
+                  "Frames and other squiggles don't belong in a file name, Picasso.">;
     case Trouble::standIn:
-        return "Otazník do jména nepatří, ve výpisu jen zastupuje cizí písmeno."_cp;
+        return tr<"Otazník do jména nepatří, ve výpisu jen zastupuje cizí písmeno.",
+                  "No \"?\" in the name: in the list it only stands for a foreign letter.">;
     case Trouble::nameTooLong:
-        return "Tohle jméno je dlouhé jak týden před výplatou, zkrať ho."_cp;
+        return tr<"Tohle jméno je dlouhé jak týden před výplatou, zkrať ho.",
+                  "That name is as long as the week before payday, cut it short.">;
     case Trouble::inputOutput:
-        return "Disk chrčí a nechce spolupracovat (chyba vstupu a výstupu)."_cp;
+        return tr<"Disk chrčí a nechce spolupracovat (chyba vstupu a výstupu).",
+                  "The disk wheezes and won't cooperate (input/output error).">;
     case Trouble::tooManyOpen:
-        return "Počítač má otevřených souborů nad hlavu, další už nevezme."_cp;
+        return tr<"Počítač má otevřených souborů nad hlavu, další už nevezme.",
+                  "The computer has files open up to its ears, it takes no more.">;
     case Trouble::notAFile:
-        return "Pod tímhle jménem je roura nebo zařízení, žádný soubor."_cp;
+        return tr<"Pod tímhle jménem je roura nebo zařízení, žádný soubor.",
+                  "That name is a pipe or a device, no file at all.">;
     case Trouble::outsideFolder:
-        return "Lomítka a dvě tečky nech doma: hry bydlí jen tady, ty tuláku."_cp;
+        return tr<"Lomítka a dvě tečky nech doma: hry bydlí jen tady, ty tuláku.",
+                  "Leave slashes and \"..\" at home: games live right here, you tramp.">;
     case Trouble::tooShort:
-        return "Soubor je moc krátký, žádná uložená hra to není."_cp;
+        return tr<"Soubor je moc krátký, žádná uložená hra to není.", "The file is too short, that's no saved game.">;
     case Trouble::recordFloor:
-        return "Soubor tě posílá do patra, které tahle škola nemá."_cp;
+        return tr<"Soubor tě posílá do patra, které tahle škola nemá.",
+                  "The file sends you to a floor this school hasn't got.">;
     case Trouble::recordPlace:
-        return "Soubor tě posílá na místo, které v téhle škole není."_cp;
+        return tr<"Soubor tě posílá na místo, které v téhle škole není.",
+                  "The file sends you to a place that isn't in this school.">;
     case Trouble::recordCarried:
-        return "Inventář v souboru je nesmysl, někdo se v něm hrabal."_cp;
+        return tr<"Inventář v souboru je nesmysl, někdo se v něm hrabal.",
+                  "The inventory in the file is nonsense, somebody messed with it.">;
     case Trouble::recordWorld:
-        return "Stav hry v souboru je nesmysl, tohle je padělek."_cp;
+        return tr<"Stav hry v souboru je nesmysl, tohle je padělek.",
+                  "The game state in the file is nonsense, this is a forgery.">;
     case Trouble::none:
     case Trouble::missing:
     case Trouble::other:
         break;
     }
-    ShortString text = "Počítač to odmítl a sám neví proč (chyba "_cp;
+    ShortString text = tr<"Počítač to odmítl a sám neví proč (chyba ",
+                          "The computer refused and doesn't know why either (error ">;
     char number[16];
     std::snprintf(number, sizeof number, "%d", outcome.error);
     text.append(number);
@@ -216,7 +227,7 @@ void openDialog(std::string_view title)
     console::hideCursor();
     console::clearScreen();
     console::setTextColour(frameColour);
-    expandFrame(frameCentreColumn, frameCentreRow, frameAcross, frameDown);
+    expandPageFrame(pageFrameToEdges);  // both dialogs: the frame of the full screen
     console::setTextColour(titleColour);
     console::gotoXY(titleColumn, titleRow);
     console::write(title);
@@ -239,7 +250,7 @@ ShortString askName(int row, Outcome& refusal)
 {
     console::setTextColour(promptColour);
     console::gotoXY(promptColumn, row);
-    console::write("Název souboru: "_cp);
+    console::write(tr<"Název souboru: ", "File name: ">);
     console::showCursor();
     const ShortString typed = console::readLine(nameLength);
     console::hideCursor();
@@ -532,12 +543,15 @@ void reportUnlisted(std::size_t unlisted)
     std::snprintf(number, sizeof number, "%zu", unlisted);
     ShortString text;
     if (unlisted == 1) {
-        text = "Jeden soubor se nevešel, ty křečku; nahraješ ho po jménu."_cp;
+        text = tr<"Jeden soubor se nevešel, ty křečku; jméno napiš sám.",
+                  "One file did not fit, you hoarder; type its name yourself.">;
     } else {
-        text = unlisted <= 4 ? "Další "_cp : "Dalších "_cp;
+        text = unlisted <= 4 ? tr<"Další ", "And "> : tr<"Dalších ", "And ">;
         text.append(number);
-        text.append(unlisted <= 4 ? " soubory se nevešly, ty křečku; nahraješ je po jménu."_cp
-                                  : " souborů se nevešlo, ty křečku; nahraješ je po jménu."_cp);
+        text.append(unlisted <= 4 ? tr<" soubory se nevešly, ty křečku; jméno napiš sám.",
+                                       " more did not fit, you hoarder; type the name yourself.">
+                                  : tr<" souborů se nevešlo, ty křečku; jméno napiš sám.",
+                                       " more did not fit, you hoarder; type the name yourself.">);
     }
     console::setTextColour(headingColour);
     console::gotoXY(promptColumn, listOverflowRow);
@@ -655,11 +669,13 @@ void saveGame(GameState& state, ShortString label)
         if (outcome.trouble == Trouble::none)
             console::write(successText);
         else if (outcome.replaced)
-            reportTrouble(saveMessageRow, "Hru se uložit nepodařilo!"_cp, outcome,
-                          "Starou hru už pod tím jménem možná nemáš; ulož to radši znovu."_cp);
+            reportTrouble(saveMessageRow, tr<"Hru se uložit nepodařilo!", "The game could not be saved!">, outcome,
+                          tr<"Starou hru už pod tím jménem možná nemáš; ulož to radši znovu.",
+                             "The old game under that name may be gone; better save again.">);
         else
-            reportTrouble(saveMessageRow, "Hru se uložit nepodařilo!"_cp, outcome,
-                          "Nic se neztratilo a hraje se dál, ty nešiko."_cp);
+            reportTrouble(saveMessageRow, tr<"Hru se uložit nepodařilo!", "The game could not be saved!">, outcome,
+                          tr<"Nic se neztratilo a hraje se dál, ty nešiko.",
+                             "Nothing is lost and the game goes on, you butterfingers.">);
     } else {
         console::write(cancelText);
     }
@@ -691,8 +707,8 @@ void loadGame(GameState& state, ShortString& label)
     } else {
         // DEPARTS: a file that cannot be loaded no longer ends the program;
         // the reason is shown and the game goes on as it was.
-        reportTrouble(loadMessageRow, "Tuhle hru nahrát nejde!"_cp, outcome,
-                      "Ve hře se nic nezměnilo, hraje se dál."_cp);
+        reportTrouble(loadMessageRow, tr<"Tuhle hru nahrát nejde!", "This game cannot be loaded!">, outcome,
+                      tr<"Ve hře se nic nezměnilo, hraje se dál.", "Nothing in the game has changed, play goes on.">);
     }
     console::waitKey();
     console::setTextColour(closingColour);

@@ -20,12 +20,7 @@ namespace key = console::key;
 using namespace console::colour;
 
 // The framed page of both end screens.
-constexpr int frameCentreColumn = 40;
-constexpr int frameCentreRow = 13;
-constexpr int frameAcross = 39;
-constexpr int frameDown = 12;
-
-void pageFrame() { expandFrame(frameCentreColumn, frameCentreRow, frameAcross, frameDown); }
+void pageFrame() { expandPageFrame(pageFrameInside); }
 
 // The number in decimal, without leading spaces or zeros.
 void writeNumber(unsigned number)
@@ -173,13 +168,13 @@ void deathScreen(GameState& state)
 
     console::setTextColour(yellow);
     console::writeAt(29, 7, "*   YOU  HAVE  DIED   *");
-    console::writeAt(31, 9, "-   Chcípl  jsi   -"_cp);
+    console::writeAt(31, 9, tr<"-   Chcípl  jsi   -", "-   Snuffed  it   -">);
     console::setTextColour(magenta);
     console::writeAt(22, 12, "Your score is ");
     writeNumber(state.score);
     console::write(" points of 255 possible");
     console::setTextColour(lightCyan);
-    console::writeAt(15, 16, "What do you want (čtó ty chóčeš): "_cp);
+    console::writeAt(15, 16, tr<"What do you want (čtó ty chóčeš): ", "What do you want (chto khochesh, tovarishch): ">);
     console::writeAt(30, quitRow, "'Q' - quit to DOS");
     console::writeAt(30, restartRow, "'R' - restart game");
     console::writeAt(30, loadRow, "'L' - load save game");

@@ -17,12 +17,6 @@ constexpr int titleColour = console::colour::magenta;
 constexpr int textColour = console::colour::green;
 constexpr int gameColour = console::colour::white;  // as the game screen goes on
 
-// The frame: centre column and row, horizontal and step limit.
-constexpr int frameCentreColumn = 40;
-constexpr int frameCentreRow = 13;
-constexpr int frameHorizontalLimit = 39;
-constexpr int frameStepLimit = 13;
-
 constexpr int titleColumn = 34;
 constexpr int titleRow = 4;
 constexpr std::string_view title = "* H E L P *";
@@ -46,18 +40,27 @@ constexpr HelpLine keysPage[] = {
 
 // The lines at column 12 go on with the sentence above them.
 constexpr HelpLine commandsPage[] = {
-    {10, 8, "Tato hra používá jako příkazy česká i anglická slova bez ohledu"_cp},
-    {12, 9, "na interpunkci"_cp},
-    {10, 10, "Při komunikaci se používá forma příkazu druhé osobě jed. čísla"_cp},
-    {10, 11, "Z příkazu je platné jen první a poslední slovo"_cp},
-    {12, 12, "(např. 'podivej se na jizdni rad'='podivej rad')"_cp},
-    {10, 13, "Seznam nesených věcí se vyvolá příkazem 'inventar' nebo 'inv'"_cp},
-    {10, 14, "Pro používání předmětů slouží příkaz 'pouzij' nebo přímo"_cp},
-    {12, 15, "popis akce, kterou chceš provést"_cp},
-    {10, 16, "Pro braní předmětů slouží příkaz 'seber', 'vezmi'..."_cp},
-    {10, 17, "Pro pohyb slouží počáteční písmeno směru (např. sever - 's'...)"_cp},
-    {10, 18, "Výrazy mají několik synonym"_cp},
-    {12, 19, "(např. 'prozkoumej'='pro'='prohledej'='podivej se'='look')"_cp},
+    {10, 8, tr<"Tato hra používá jako příkazy česká i anglická slova bez ohledu",
+               "The game takes English words (and Czech ones) as commands,">},
+    {12, 9, tr<"na interpunkci", "regardless of case and accents">},
+    {10, 10, tr<"Při komunikaci se používá forma příkazu druhé osobě jed. čísla",
+                "Talk to it in commands, as you would order a dog about">},
+    {10, 11, tr<"Z příkazu je platné jen první a poslední slovo",
+                "Only the verb and the thing named in a command count">},
+    {12, 12, tr<"(např. 'podivej se na jizdni rad'='podivej rad')",
+                "(e.g. 'look at the timetable'='look timetable')">},
+    {10, 13, tr<"Seznam nesených věcí se vyvolá příkazem 'inventar' nebo 'inv'",
+                "What you carry is listed by 'inventory', 'inv' or 'i'">},
+    {10, 14, tr<"Pro používání předmětů slouží příkaz 'pouzij' nebo přímo",
+                "Things are used with the command 'use' or by naming">},
+    {12, 15, tr<"popis akce, kterou chceš provést", "the very action you have in mind">},
+    {10, 16, tr<"Pro braní předmětů slouží příkaz 'seber', 'vezmi'...",
+                "Things are picked up with 'take', 'get'...">},
+    {10, 17, tr<"Pro pohyb slouží počáteční písmeno směru (např. sever - 's'...)",
+                "You move by a direction or its first letter (north - 'n'...)">},
+    {10, 18, tr<"Výrazy mají několik synonym", "Words have several synonyms">},
+    {12, 19, tr<"(např. 'prozkoumej'='pro'='prohledej'='podivej se'='look')",
+                "(e.g. 'examine'='x'='look'='l'='read')">},
 };
 
 // Clears the screen, lets the frame grow and writes the title and the
@@ -66,7 +69,7 @@ void showPage(std::span<const HelpLine> lines)
 {
     console::clearScreen();
     console::setTextColour(frameColour);
-    expandFrame(frameCentreColumn, frameCentreRow, frameHorizontalLimit, frameStepLimit);
+    expandPageFrame(pageFrameToEdges);
     console::setTextColour(titleColour);
     console::gotoXY(titleColumn, titleRow);
     console::write(title);

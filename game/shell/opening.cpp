@@ -18,18 +18,12 @@ namespace con = console;
 
 namespace colour = console::colour;
 
-// The frame every full page opens with: centre 40, 13, reaching 39 across
-// and 12 down, which leaves it on columns 7 to 73 and rows 2 to 24.
-inline constexpr int frameCentreColumn = 40;
-inline constexpr int frameCentreRow = 13;
-inline constexpr int frameHorizontalLimit = 39;
-inline constexpr int frameStepLimit = 12;
-
 // --- The title screen ----------------------------------------------------
 
 inline constexpr std::string_view titleLine = "* * *  O P E R A T I O N   T A R V O S K  II  * * *"_cp;
 inline constexpr std::string_view subtitle = "---  Pelvard     Droskel  ---"_cp;
-inline constexpr std::string_view creditLine = "Zbastlila Ornavex Corporation roku 1996"_cp;
+inline constexpr std::string_view creditLine = tr<"Zbastlila Ornavex Corporation roku 1996",
+                                                  "Botched up by Ornavex Corporation, 1996">;
 static_assert(creditLine.size() == 39, "the credit line fills 39 columns");
 
 // Character i (from 1) of the title lands in column titleColumn + i - 1.
@@ -150,9 +144,9 @@ inline constexpr int boxFirstRow = 5;
 inline constexpr std::size_t boxWidth = 42;
 inline constexpr std::array<std::string_view, 5> boxRows = {
     ""_cp,
-    "  ...volají studenti Gymnázia Bradlavská"_cp,
-    "     poté, co znovu obživl postrach"_cp,
-    "     tohoto ústavu: OLGA KRYSÁKOVÁ & SPOL"_cp,
+    tr<"  ...volají studenti Gymnázia Bradlavská", "  ...cry the students of Bradlavska">,
+    tr<"     poté, co znovu obživl postrach", "     Grammar School, for their terror is">,
+    tr<"     tohoto ústavu: OLGA KRYSÁKOVÁ & SPOL", "     back: OLGA RATTENBURY & CO">,
     ""_cp,
 };
 
@@ -242,7 +236,7 @@ void titleScreen()
     con::setBackground(colour::blue);
     con::clearScreen();
     con::setTextColour(colour::brown);
-    expandFrame(frameCentreColumn, frameCentreRow, frameHorizontalLimit, frameStepLimit);
+    expandPageFrame(pageFrameInside);
     con::delay(afterFrameMs);
 
     typeTitleLine();

@@ -9,7 +9,7 @@ namespace qxb {
 
 void gameMain(std::string_view programName)
 {
-    console::start(universalEdition ? CodePage::cp437 : CodePage::cp852);
+    console::start(editionPage);
     checkDataFiles(programName);
     removeStaleTemporaries();
     titleScreen();

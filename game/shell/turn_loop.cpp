@@ -135,7 +135,8 @@ void checkDataFiles(std::string_view programName)
     console::clearScreen();
     console::lineEnd();
     if (isMissing(error)) {
-        console::write("  V této kopii Operation Tarvosk II chybí file '"_cp);
+        console::write(tr<"  V této kopii Operation Tarvosk II chybí file '",
+                          "  This copy of Operation Tarvosk II is missing the file '">);
         console::write(stoppedAt);
         console::write("'");
         console::lineEnd();
@@ -143,7 +144,8 @@ void checkDataFiles(std::string_view programName)
         // DEPARTS: a file that is there but cannot be opened (too many files
         // open, no right to it, a failing disk) is named with the real
         // cause, where the original called it missing.
-        console::write("  Operation Tarvosk II nemůže otevřít file '"_cp);
+        console::write(tr<"  Operation Tarvosk II nemůže otevřít file '",
+                          "  Operation Tarvosk II cannot open the file '">);
         console::write(stoppedAt);
         console::write("':");
         console::lineEnd();
@@ -156,8 +158,7 @@ void checkDataFiles(std::string_view programName)
     // the original ended with 0, a failure reported as success to whatever
     // started the game; a file that cannot be opened with the DOS number of
     // its cause.
-    constexpr int missingFileExitCode = 2;
-    console::endProgram(isMissing(error) ? missingFileExitCode : fsys::openErrorNumber(error));
+    console::endProgram(isMissing(error) ? fsys::dosError::fileNotFound : fsys::openErrorNumber(error));
 }
 
 void playGame()

@@ -10,9 +10,10 @@ namespace qxb {
 void movePlayer(char letter, const ExitSet& exits, Position& position, ShortString& locationFile)
 {
     if (!exits.test(static_cast<unsigned char>(letter))) {
-        console::write("  Hele, přečti si pořádně popis lokace!"_cp);
+        console::write(tr<"  Hele, přečti si pořádně popis lokace!",
+                          "  Oi, read the description of the place properly!">);
         console::lineEnd();
-        console::write("  Tímhle směrem se jít nedá, ty pako!"_cp);
+        console::write(tr<"  Tímhle směrem se jít nedá, ty pako!", "  You can't go that way, you plonker!">);
         console::lineEnd();
         console::waitKey();
         return;

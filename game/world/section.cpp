@@ -231,7 +231,7 @@ void showSection(std::string_view file, std::string_view label)
 
     console::clearScreen();
     console::setTextColour(frameColour);
-    expandFrame(40, 13, 39, 12);
+    expandPageFrame(pageFrameInside);
     console::clearScreen();
 
     console::writeAt(left, top, cpChar<"╔">());

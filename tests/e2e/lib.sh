@@ -44,13 +44,14 @@
 #   e2e_binary PATH           print PATH made absolute under QXB_BUILD_DIR
 #                             after checking it is an executable file
 #   e2e_on_exit CMD           run CMD at cleanup (before the server goes)
-#   e2e_open_game             with the game started: wait for the title, take
+#   e2e_open_game [EDITION]   with the game started: wait for the title, take
 #                             it with a key, answer the intro's question "n"
 #                             and wait for the first location at the prompt
-#   e2e_game_copy [EDITION]   copy the built game (cs, the default, or us) to
+#                             (in Czech, or in English for en)
+#   e2e_game_copy [EDITION]   copy the built game (cs, the default, us or en) to
 #                             a fresh directory of its own and print it, so
 #                             saves of one test never meet another's
-#   e2e_plain_story_route     print the story route of tests/fixtures as the
+#   e2e_plain_story_route [FILE]  print a story route of tests/fixtures as the
 #                             input of `qxb --plain`, from the title's key
 # Cleanup (kill-server, temporary files) runs from an EXIT trap.
 
@@ -103,12 +104,17 @@ e2e_pass()
 
 e2e_open_game()
 {
-    e2e_wait_for "Zbastlila Ornavex Corporation roku 1996" 30 "title"
+    local credit="Zbastlila Ornavex Corporation roku 1996" stop="  Stojíš na tramvajové zastávce"
+    if [ "${1:-cs}" = en ]; then
+        credit="Botched up by Ornavex Corporation, 1996"
+        stop="  You are at a tram stop"
+    fi
+    e2e_wait_for "$credit" 30 "title"
     e2e_send_keys Space
     e2e_wait_for "'Y' to yes" 30 "intro question"
     e2e_send_text n
     e2e_wait_for "Points: 0 of 255" 15 "first location"
-    e2e_wait_for "  Stojíš na tramvajové zastávce" 5 "tram stop"
+    e2e_wait_for "$stop" 5 "tram stop"
 }
 
 e2e_binary()
@@ -277,11 +283,48 @@ e2e_game_copy()
 
 # The title's key, "n" to the intro, then each command of the route and a
 # line for each key its answers wait for (the victory adds its three pages
-# and the congratulation).
+# and the congratulation). $1 names the route file of tests/fixtures
+# (story_route.txt, the Czech one, by default).
 e2e_plain_story_route()
 {
     printf ' \nn\n'
     awk -F'|' '/^#/ || /^$/ { next }
         { print $1; keys = $2; if ($4 ~ /victory/) keys += 4; for (k = 0; k < keys; k++) print " " }' \
-        "$QXB_SOURCE_DIR/tests/fixtures/story_route.txt"
+        "$QXB_SOURCE_DIR/tests/fixtures/${1:-story_route.txt}"
+}
+
+# The whole story of route file $2 (of tests/fixtures) typed in the edition
+# $1 in a real terminal, from the title to the victory screen with all 255
+# points; after a step that wins points the header must show the new score
+# before the next command is typed (the entry events' points show a screen
+# later).
+e2e_walk_story()
+{
+    local dist="$QXB_DIST_DIR/$1" route=() line i command keys points flags k score=0 victory_pages=3
+    [ -x "$dist/qxb" ] || e2e_fail "program not built: $dist/qxb"
+    while IFS= read -r line; do
+        [ -z "$line" ] || [ "${line:0:1}" = "#" ] || route+=("$line")
+    done <"$QXB_SOURCE_DIR/tests/fixtures/$2"
+    [ "${#route[@]}" -gt 100 ] || e2e_fail "the route file $2 was not read"
+
+    e2e_log "$1: title, intro, then the story of $2"
+    e2e_start "$dist" ./qxb
+    e2e_open_game "$1"
+    for i in "${!route[@]}"; do
+        IFS='|' read -r command keys points flags _ <<<"${route[$i]}"
+        e2e_send_text "$command"
+        e2e_send_keys Enter
+        for ((k = 0; k < keys; k++)); do e2e_send_keys Space; done
+        score=$((score + points))
+        if [[ $flags == *victory* ]]; then
+            for ((k = 0; k < victory_pages; k++)); do e2e_send_keys Space; done
+        elif [ "$points" -gt 0 ] && [[ $flags != *later* ]]; then
+            e2e_wait_for "Points: $score of 255" 30
+        fi
+    done
+
+    e2e_wait_for "Your score is  255 points of 255 possible" 90
+    e2e_assert_contains "* You have won Operation Tarvosk  II *" "the victory screen"
+    e2e_send_keys Space
+    e2e_expect_exit 0 15
 }

@@ -48,18 +48,21 @@ dpkg -x "$deb" "$root" || e2e_fail "dpkg -x failed"
 expected="usr/games/qxb 755
 usr/lib/games/qxb/cs/qxb 755
 usr/lib/games/qxb/us/qxb 755
+usr/lib/games/qxb/en/qxb 755
 usr/share/applications/qxb.desktop 644
 usr/share/doc/qxb/changelog.gz 644
 usr/share/doc/qxb/copyright 644
 usr/share/icons/hicolor/scalable/apps/qxb.svg 644
 usr/share/man/man6/qxb.6.gz 644"
-for edition in cs us; do
+for edition in cs us en; do
     for file in $data_files; do expected+=$'\n'"usr/share/games/qxb/$edition/$file 644"; done
 done
 actual=$(cd "$root" && find . ! -type d -printf '%P %m\n' | LC_ALL=C sort)
 e2e_assert_eq "$(LC_ALL=C sort <<<"$expected")" "$actual" "the package's files and modes"
 cmp -s "$root/usr/share/games/qxb/cs/lokace1.tex" "$root/usr/share/games/qxb/us/lokace1.tex" &&
     e2e_fail "the universal edition's data files are the Czech ones"
+cmp -s "$root/usr/share/games/qxb/us/lokace1.tex" "$root/usr/share/games/qxb/en/lokace1.tex" &&
+    e2e_fail "the English edition's data files are the universal ones"
 grep -qx "installed_prefix='/usr'" "$root/usr/games/qxb" || e2e_fail "the launcher does not name the prefix /usr"
 
 field() { dpkg-deb -f "$deb" "$1"; }
@@ -186,6 +189,7 @@ empty XDG|HOME="$h" XDG_DATA_HOME=||$h/.local/share/qxb/cs
 relative XDG|HOME="$h" XDG_DATA_HOME=rel/data||$h/.local/share/qxb/cs
 absolute XDG|HOME="$h" XDG_DATA_HOME="$h/data dir/*"||"$h/data dir/*/qxb/cs"
 universal|HOME="$h"|--universal|$h/.local/share/qxb/us
+english|HOME="$h"|--english|$h/.local/share/qxb/en
 EOF
 [ -z "$(find "$E2E_TMP/home-universal" -name cs)" ] || e2e_fail "--universal made a Czech folder too"
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# `qxb --plain`: the whole story piped in wins with all 255 points in both
-# editions, twice with the same transcript byte for byte; end of input ends
+# `qxb --plain`: the whole story piped in wins with all 255 points in all
+# three editions, twice with the same transcript byte for byte; end of input ends
 # the program with exit code 0 wherever the game waits; the options say what
 # the program offers (the refusal without a terminal is tested with the
 # other terminal faults).
@@ -8,10 +8,12 @@ source "$(dirname "$0")/lib.sh"
 
 cs=$(e2e_game_copy cs)
 us=$(e2e_game_copy us)
+en=$(e2e_game_copy en)
 
 route="$E2E_TMP/route.txt"
 e2e_plain_story_route >"$route"
 [ "$(wc -l <"$route")" -gt 100 ] || e2e_fail "the route was not read"
+e2e_plain_story_route story_route_en.txt >"$E2E_TMP/route_en.txt"
 
 # Runs the game of folder $1 in plain mode on input $2; the transcript goes
 # to $3, standard error to $3.err, the exit code to $rc.
@@ -21,21 +23,25 @@ play()
     rc=$?
 }
 
-for edition in cs us; do
+for edition in cs us en; do
     dir=${!edition}
+    edition_route=$route
+    [ "$edition" = en ] && edition_route="$E2E_TMP/route_en.txt"
     e2e_log "$edition: the story route, twice"
-    play "$dir" "$route" "$E2E_TMP/$edition.1"
+    play "$dir" "$edition_route" "$E2E_TMP/$edition.1"
     e2e_assert_eq 0 "$rc" "$edition: exit code after the victory"
     # The last page is the congratulation with the score, then its key wait.
     last_page=$(tail -n 4 "$E2E_TMP/$edition.1")
     [[ $last_page == *"Your score is  255 points of 255 possible"* ]] ||
         e2e_fail "$edition: the transcript does not end with the score of 255: $last_page"
-    play "$dir" "$route" "$E2E_TMP/$edition.2"
+    play "$dir" "$edition_route" "$E2E_TMP/$edition.2"
     cmp -s "$E2E_TMP/$edition.1" "$E2E_TMP/$edition.2" || e2e_fail "$edition: the same input gave another transcript"
 done
 grep -q 'ř' "$E2E_TMP/cs.1" || e2e_fail "the Czech edition's transcript has no Czech letters"
 grep -q 'ř' "$E2E_TMP/us.1" && e2e_fail "the universal edition wrote a letter its code page lacks"
 grep -q 'na tramvajové zastávce' "$E2E_TMP/us.1" || e2e_fail "the universal edition's letters are not UTF-8"
+LC_ALL=C grep -q '[^ -~]' "$E2E_TMP/en.1" && e2e_fail "the English transcript holds more than ASCII: $(LC_ALL=C grep -m1 '[^ -~]' "$E2E_TMP/en.1")"
+grep -q 'You are at a tram stop' "$E2E_TMP/en.1" || e2e_fail "the English edition does not tell its story in English"
 
 e2e_log "--sound keeps the game's time and changes nothing of the transcript"
 play "$cs" "$QXB_SOURCE_DIR/tests/fixtures/plain_opening.in" "$E2E_TMP/quiet.txt"
@@ -73,6 +79,7 @@ done
 [[ $out == Usage:\ qxb* ]] || e2e_fail "--help does not begin with the usage line: $out"
 e2e_assert_eq "qxb 1.0 (Czech edition)" "$("$cs/qxb" --version)" "--version of the Czech edition"
 e2e_assert_eq "qxb 1.0 (universal edition)" "$("$us/qxb" --version)" "--version of the universal edition"
+e2e_assert_eq "qxb 1.0 (English edition)" "$("$en/qxb" --version)" "--version of the English edition"
 for bad in "--bogus" "--record" "--record=" "--sound" "--plain --record x" "-- x"; do
     # shellcheck disable=SC2086
     (cd "$cs" && ./qxb $bad </dev/null >"$E2E_TMP/bad.out" 2>"$E2E_TMP/bad.err")

@@ -24,12 +24,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string typed;
     for (char c : bytes)
         if (c != '\0' && c != '\n' && c != '\r') typed += c;
-    if (lineBytes(bytesUtf8(typed, page), page) != typed) std::abort();
+    if (lineBytes(lineText(typed, page), page) != typed) std::abort();
 
     // Any line: its bytes, written again, read back as the same bytes; a
     // name is the name of what it names.
     const std::string read = lineBytes(bytes, page);
-    if (read.find('\0') != std::string::npos || lineBytes(bytesUtf8(read, page), page) != read) std::abort();
+    if (read.find('\0') != std::string::npos || lineBytes(lineText(read, page), page) != read) std::abort();
     if (const unsigned char code = namedKey(bytes, false); code != 0 && !sameIgnoringCase(keyName(code), bytes))
         std::abort();
     if (const unsigned char control = namedControlKey(bytes); control != 0 && !sameIgnoringCase(controlKeyName(control), bytes))
@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string line;
     while (std::getline(in, line)) {
         if (line.find('\r') != std::string::npos) std::abort();  // a line end inside a line
-        if (bytesUtf8(lineBytes(line, page), page) != line) std::abort();  // a character that would not replay
+        if (lineText(lineBytes(line, page), page) != line) std::abort();  // a character that would not replay
     }
     return 0;
 }

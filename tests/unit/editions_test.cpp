@@ -1,7 +1,9 @@
-// The two editions, text by text: every text the game's sources hand to the
+// The three editions, text by text: every text the game's sources hand to the
 // code page conversion (listed by qxb_textscan at build time) is compiled
-// here in both editions and compared byte for byte. The same list, with the
-// readable sources of the data files, is read once more for punctuation.
+// here in every edition; the universal texts are compared with the Czech
+// ones byte for byte, the English ones are checked for their layout and for
+// Czech left in them. The same list, with the readable sources of the data
+// files, is read once more for punctuation.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -9,6 +11,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -17,6 +21,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "textfiles/codepages.h"
 #include "textfiles/cptext.h"
 #include "textfiles/transliterate.h"
 
@@ -28,13 +33,22 @@ struct EditionRow {
     std::string_view source;     // the literal as the game's source spells it
     std::string_view czech;      // code page 852 bytes
     std::string_view universal;  // the universal edition's bytes
+    std::string_view english;    // the English edition's bytes, code page 437 (a text of every
+                                 // edition there is the universal one, or the build stops)
+    bool translated;             // a tr<"Czech", "English"> pair, not a text of every edition
 };
 
-#define QXB_TEXT(text) {#text, qxb::cptext::editionText<text, false>(), qxb::cptext::editionText<text, true>()},
+#define QXB_TEXT(text)                                                                                    \
+    {#text, qxb::cptext::editionText<text, false>(), qxb::cptext::editionText<text, true>(),               \
+     qxb::cptext::editionText<text, true>(), false},
+#define QXB_TR(czech, english)                                                                            \
+    {#czech, qxb::cptext::editionText<czech, false>(), qxb::cptext::editionText<czech, true>(),           \
+     qxb::cptext::englishText<english>(), true},
 constexpr EditionRow gameTexts[] = {
 #include "edition_texts.h"
 };
 #undef QXB_TEXT
+#undef QXB_TR
 
 #define QXB_STRAY(where) where,
 const std::vector<std::string> strayLiterals = {
@@ -69,6 +83,42 @@ TEST(Editions, EveryUniversalTextIsTheTransliteratedCzechTextOfTheSameLength)
     }
 }
 
+std::vector<std::string_view> linesOf(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end - start));
+        if (end == std::string_view::npos) return lines;
+        start = end + 1;
+    }
+}
+
+// An English text fits wherever its Czech original fits: no more lines, each
+// of them within the 77 columns of an answer, the original's indent, and
+// nothing but printable ASCII (code page 437 has a few
+// Czech letters, é and á among them, which an English text has no use for).
+TEST(Editions, EveryEnglishTextFitsWhereItsCzechOriginalFits)
+{
+    std::size_t translated = 0;
+    for (const EditionRow& row : gameTexts) {
+        SCOPED_TRACE(std::string(row.source));
+        if (!row.translated) continue;
+        ++translated;
+        const auto czech = linesOf(row.czech);
+        const auto english = linesOf(row.english);
+        EXPECT_LE(english.size(), czech.size());
+        const auto indent = [](std::string_view line) { return line.find_first_not_of(' '); };
+        for (std::string_view line : english) {
+            EXPECT_LE(line.size(), 77u) << line;
+            EXPECT_EQ(indent(line), indent(czech.front())) << line;
+            for (char c : line) EXPECT_TRUE(c >= ' ' && c <= '~') << line;
+        }
+        EXPECT_FALSE(row.english.empty());
+    }
+    EXPECT_GT(translated, 0u);
+}
+
 TEST(Editions, TheScanFoundTheGamesTextsAndNoStrayLiteral)
 {
     // A guard that the scan is not empty, not a count to meet.
@@ -86,6 +136,10 @@ TEST(Editions, KnownTextsOfBothEditions)
     EXPECT_EQ((qxb::cptext::editionText<"Proces byl úspěšně ukončen", true>()), "Proces byl \xa3spesne ukoncen");
     EXPECT_EQ((qxb::cptext::editionText<"Název souboru: ", true>()),
               (qxb::cptext::editionText<"Název souboru: ", false>()));
+    // The English edition's bytes are code page 437: the frame's corner and
+    // the arrow sit at the same codes as in 852.
+    EXPECT_EQ((qxb::cptext::englishText<"╔»", true>()), "\xc9\xaf");
+    EXPECT_EQ((qxb::cptext::englishText<"Process completed successfully">()), "Process completed successfully");
 }
 
 // --- Punctuation of the game's prose ---------------------------------------
@@ -130,9 +184,12 @@ TEST(Punctuation, TheCheckFindsDoubledMarksAndLetCzechPunctuationBe)
 
 TEST(Punctuation, NoTextOfTheGameAndNoDataFileDoublesAMark)
 {
-    for (const EditionRow& row : gameTexts)
+    for (const EditionRow& row : gameTexts) {
         EXPECT_EQ(doubledMark(row.czech), "") << row.source;
-    for (std::string_view name : {"story", "lokace10", "lokace0", "lokace1", "lokace2", "lokace3"}) {
+        EXPECT_EQ(doubledMark(row.english), "") << row.source;
+    }
+    for (std::string_view name : {"story", "lokace10", "lokace0", "lokace1", "lokace2", "lokace3", "en/story",
+                                  "en/lokace10", "en/lokace0", "en/lokace1", "en/lokace2", "en/lokace3"}) {
         const auto path = std::filesystem::path(QXB_SOURCE_DIR) / "data" / (std::string(name) + ".txt");
         std::ifstream in(path, std::ios::binary);
         ASSERT_TRUE(in) << path;
@@ -140,6 +197,105 @@ TEST(Punctuation, NoTextOfTheGameAndNoDataFileDoublesAMark)
         for (int number = 1; std::getline(in, line); ++number)
             EXPECT_EQ(doubledMark(line), "") << path.filename().string() << ':' << number << ": " << line;
     }
+}
+
+// --- No Czech in the English edition -----------------------------------------
+
+const std::vector<std::string_view> dataNames = {"story", "lokace10", "lokace0", "lokace1", "lokace2", "lokace3"};
+
+// The words of a text, folded as the command line folds them (base letters,
+// small letters), an apostrophe kept inside ("don't"); `page` tells what the
+// bytes are.
+void addWords(std::string_view text, qxb::CodePage page, std::set<std::string>& words)
+{
+    std::string word;
+    auto flush = [&] {
+        while (word.starts_with('\'')) word.erase(0, 1);
+        while (word.ends_with('\'')) word.pop_back();
+        if (word.size() > 1) words.insert(word);
+        word.clear();
+    };
+    for (char byte : text) {
+        auto c = static_cast<unsigned char>(byte);
+        if (page == qxb::CodePage::cp852 && c >= 0x80) c = transliterate(c);
+        for (auto [from, to] : {std::pair{0xa0, 'a'}, {0x82, 'e'}, {0xa1, 'i'}, {0xa2, 'o'}, {0xa3, 'u'},
+                                {0x90, 'e'}})
+            if (c == from) c = static_cast<unsigned char>(to);
+        if (c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c - 'A' + 'a');
+        if ((c >= 'a' && c <= 'z') || c >= 0x80 || c == '\'')
+            word += static_cast<char>(c);
+        else
+            flush();
+    }
+    flush();
+}
+
+// The prose of a data source (UTF-8) as code page bytes: the text lines of
+// its sections, without the headers and the exit lines.
+void addDataWords(const std::string& path, bool story, std::set<std::string>& words, std::string& nonAscii)
+{
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_TRUE(in) << path;
+    std::string line;
+    bool afterHeader = false;
+    for (int number = 1; std::getline(in, line); ++number) {
+        const bool header = line.starts_with('%') && !line.starts_with("%line");
+        const bool exits = afterHeader && !story;
+        afterHeader = header;
+        if (header || exits) continue;
+        if (line.starts_with("%line")) line.erase(0, 5);
+        std::string bytes;
+        for (std::size_t at = 0; at < line.size();) {
+            const std::optional<char32_t> ch = qxb::nextUtf8(line, at);
+            if (!ch) continue;
+            if (*ch >= 0x80 && *ch < 0x2500 && !nonAscii.ends_with(":" + std::to_string(number) + "\n"))
+                nonAscii += path + ":" + std::to_string(number) + "\n";
+            const int byte = qxb::unicodeToByte(qxb::CodePage::cp852, *ch);
+            bytes += static_cast<char>(byte < 0 ? '?' : byte);
+        }
+        addWords(bytes, qxb::CodePage::cp852, words);
+    }
+}
+
+// Words that Czech and English texts share: names, English words the Czech
+// texts already use, and Czech words that are English words as well. Read
+// one by one; a new entry needs the same care.
+const std::set<std::string> sharedWords = {
+    // names, and the English and German the Czech edition already speaks
+    "ornavex", "corporation", "tarvosk", "pelvard", "droskel", "operation", "olga", "bradlavska", "fanta",
+    "walkman", "union", "ospap", "francium", "fr", "handgranate", "grenade",
+    "the", "best", "of", "bestie", "sorry", "wolle", "error", "help", "inventory", "zombie", "rock", "hit",
+    "ok", "dos", "ii",
+    // Czech words that are English words too
+    "at", "body", "by", "co", "do", "no", "on", "ten", "to", "disk", "file", "generator", "hard", "idiot", "let", "look", "me", "menu", "much",
+    "newton", "over", "problem", "proud", "same", "stare", "student", "system", "torpedo", "want", "what", "you",
+    // the help's own command words, and the formula's hydroxide
+    "inv", "froh",
+};
+
+TEST(EnglishEdition, NoCzechLetterAndNoCzechWordIsLeftInItsTextsOrDataFiles)
+{
+    std::set<std::string> czech;
+    std::set<std::string> english;
+    std::string czechLetters;
+    std::string unused;
+    for (const EditionRow& row : gameTexts) {
+        if (!row.translated) continue;
+        addWords(row.czech, qxb::CodePage::cp852, czech);
+        addWords(row.english, qxb::CodePage::cp437, english);
+    }
+    const auto data = std::filesystem::path(QXB_SOURCE_DIR) / "data";
+    for (std::string_view name : dataNames) {
+        const std::string file = std::string(name) + ".txt";
+        addDataWords((data / file).string(), name == "story", czech, unused);
+        addDataWords((data / "en" / file).string(), name == "story", english, czechLetters);
+    }
+    EXPECT_EQ(czechLetters, "") << "letters beyond ASCII in the English data files";
+    ASSERT_GT(czech.size(), 1000u) << "the Czech word list was not read";
+    std::string left;
+    for (const std::string& word : english)
+        if (czech.contains(word) && !sharedWords.contains(word)) left += " " + word;
+    EXPECT_EQ(left, "") << "words of the Czech sources in the English edition";
 }
 
 // --- The scanner on a small tree of its own --------------------------------
@@ -188,13 +344,15 @@ int n = 1'000'000; char q = '"'; auto f = "po čísle"_cp;
 auto g = R"x(syrový "text")x"_cp;
 auto h = "první"_cp;
 auto plain = "ascii only";
+auto t = tr<"dvě\n" "řádky", "two\n" "lines">;
 )src";
     const ScanResult r = scanTree("texts", source);
     ASSERT_EQ(r.exitCode, 0);
     const std::string expected = std::string("QXB_TEXT(\"první\")\n") +
                                  "QXB_TEXT(\"druhý \\\"v uvozovkách\\\" a \\\\\")\n" + "QXB_TEXT(\"ř\")\n" +
                                  "QXB_TEXT(\"Ž\")\n" + "QXB_TEXT(\"kousek \" \"a kousek\")\n" +
-                                 "QXB_TEXT(\"po čísle\")\n" + "QXB_TEXT(R\"x(syrový \"text\")x\")\n";
+                                 "QXB_TEXT(\"po čísle\")\n" + "QXB_TEXT(R\"x(syrový \"text\")x\")\n" +
+                                 "QXB_TR(\"dvě\\n\" \"řádky\", \"two\\n\" \"lines\")\n";
     EXPECT_NE(r.texts.find(expected), std::string::npos) << r.texts;
     EXPECT_EQ(r.texts.find("comment"), std::string::npos) << r.texts;
     EXPECT_EQ(r.texts.find("ignored"), std::string::npos) << r.texts;

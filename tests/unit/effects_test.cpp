@@ -50,12 +50,12 @@ TEST_F(Effects, TheFrameGrowsOneStepAtATimeAndTheLastStays)
         int left, right, top, bottom;  // the last frame
         unsigned lastHertz;
     };
-    for (const Case c : {Case{12, 7, 73, 2, 24, 794}, Case{13, 4, 76, 1, 25, 848}}) {
+    for (const Case c : {Case{pageFrameInside, 7, 73, 2, 24, 794}, Case{pageFrameToEdges, 4, 76, 1, 25, 848}}) {
         SCOPED_TRACE(c.stepLimit);
         SetUp();
         console::setTextColour(6);
         console::setBackground(1);
-        expandFrame(40, 13, 39, c.stepLimit);
+        expandPageFrame(c.stepLimit);
 
         // One tone of 60 ms per step, 54 Hz higher each step, then silence.
         const auto log = tones();

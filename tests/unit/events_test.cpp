@@ -51,49 +51,49 @@ TEST(LocationEvents, EachLabelAndStateShowsItsLines)
     const auto set = [](std::size_t i, std::uint8_t v) { return [=](GameState& s) { s.world[i] = v; }; };
     const Case cases[] = {
         {"Ospap_plac", none, 2},
-        {"Ospap_plac", set(0, 2), 0},
+        {"Ospap_plac", set(world::moneyOnSquare, 2), 0},
         {"Union", none, 4, false, 3},
-        {"Union", set(1, 2), 0},
+        {"Union", set(world::fantaInShop, 2), 0},
         {"Pred_hristem", none, 4},
-        {"Pred_hristem", set(2, 2), 0},
+        {"Pred_hristem", set(world::gatePadlock, 2), 0},
         {"Satna_divky", none, 2},
-        {"Satna_divky", set(3, 2), 0},
+        {"Satna_divky", set(world::mealTicketOnFloor, 2), 0},
         {"Pocitace", none, 1},
-        {"Pocitace", set(6, 2), 0},
+        {"Pocitace", set(world::axeOnFloor, 2), 0},
         {"Kabinet_cestinarky", none, 7, false, 3},
-        {"Kabinet_cestinarky", set(7, 2), 2},
-        {"Kabinet_cestinarky", set(7, 3), 0},
+        {"Kabinet_cestinarky", set(world::languageTeacher, 2), 2},
+        {"Kabinet_cestinarky", set(world::languageTeacher, 3), 0},
         {"Trida_A", none, 3},
-        {"Trida_A", set(9, 2), 0},
+        {"Trida_A", set(world::classroomA, 2), 0},
         {"Trida_B", none, 5},
-        {"Trida_B", set(10, 2), 0},
+        {"Trida_B", set(world::beastsQuestion, 2), 0},
         {"WC_divky", none, 1},
-        {"WC_divky", set(11, 2), 0},
+        {"WC_divky", set(world::walkmanByCorpse, 2), 0},
         {"Sklad", none, 0},
-        {"Sklad", set(13, 2), 2},
-        {"Sklad", set(13, 3), 1},
+        {"Sklad", set(world::informaticsTeacher, 2), 2},
+        {"Sklad", set(world::informaticsTeacher, 3), 1},
         {"Chodba1_1", none, 4},
-        {"Chodba1_1", set(13, 2), 0},
+        {"Chodba1_1", set(world::informaticsTeacher, 2), 0},
         {"Chodba1_2", none, 2},
-        {"Chodba1_2", set(18, 3), 0},  // the walkman drowns the droning out
-        {"Chodba1_2", set(14, 2), 0},
+        {"Chodba1_2", set(world::walkmanPlayback, 3), 0},  // the walkman drowns the droning out
+        {"Chodba1_2", set(world::biologyTeacher, 2), 0},
         {"Biologie", none, 3 + 5, true},
-        {"Biologie", set(14, 2), 1},
-        {"Biologie", set(14, 3), 1},
+        {"Biologie", set(world::biologyTeacher, 2), 1},
+        {"Biologie", set(world::biologyTeacher, 3), 1},
         {"Kabinet_fyzika", none, 4, true},
-        {"Kabinet_fyzika", set(15, 2), 3},
-        {"Kabinet_fyzika", set(15, 3), 2},
-        {"Kabinet_fyzika", set(15, 4), 1},
-        {"Kabinet_fyzika", set(15, 5), 0},
+        {"Kabinet_fyzika", set(world::physicsTeacher, 2), 3},
+        {"Kabinet_fyzika", set(world::physicsTeacher, 3), 2},
+        {"Kabinet_fyzika", set(world::physicsTeacher, 4), 1},
+        {"Kabinet_fyzika", set(world::physicsTeacher, 5), 0},
         {"Chodba2_3", none, 0},
-        {"Chodba2_3", [](GameState& s) { s.world[16] = 2; s.carried[11] = 1; }, 3, true},
-        {"Chodba2_3", [](GameState& s) { s.world[16] = 2; s.carried[11] = 1; s.world[17] = 2; }, 0},
+        {"Chodba2_3", [](GameState& s) { s.world[world::franciumOnShelf] = 2; s.carried[carried::francium] = 1; }, 3, true},
+        {"Chodba2_3", [](GameState& s) { s.world[world::franciumOnShelf] = 2; s.carried[carried::francium] = 1; s.world[world::chemistryTeacher] = 2; }, 0},
         {"Kabinet_chemie", none, 3},
-        {"Kabinet_chemie", set(17, 2), 2},
-        {"Kabinet_chemie", [](GameState& s) { s.world[17] = 2; s.world[16] = 2; }, 1},
-        {"Kabinet_chemie", set(16, 2), 2},
+        {"Kabinet_chemie", set(world::chemistryTeacher, 2), 2},
+        {"Kabinet_chemie", [](GameState& s) { s.world[world::chemistryTeacher] = 2; s.world[world::franciumOnShelf] = 2; }, 1},
+        {"Kabinet_chemie", set(world::franciumOnShelf, 2), 2},
         {"Chemie", none, 1, true},
-        {"Chemie", set(17, 2), 1},
+        {"Chemie", set(world::chemistryTeacher, 2), 1},
         {"Zastavka", none, 0},
         {"Chodba_3", none, 0},
     };
@@ -145,9 +145,9 @@ TEST(LocationEvents, TheMoneyIsPointedOutOnEveryTurn)
 TEST(LocationEvents, TheBiologyTeacherDiesOfTheWalkman)
 {
     GameState state = gameAt({"Biologie", {5, 2, 2}});
-    state.carried[6] = 1;
-    state.world[11] = 2;
-    state.world[18] = 4;
+    state.carried[carried::walkman] = 1;
+    state.world[world::walkmanByCorpse] = 2;
+    state.world[world::walkmanPlayback] = 4;
     freshConsole();
     console::gotoXY(1, 3);
     console::write("  first description line");
@@ -158,9 +158,9 @@ TEST(LocationEvents, TheBiologyTeacherDiesOfTheWalkman)
     locationEvents(state);
 
     EXPECT_EQ(vcon::keysLeft(), 0u);
-    EXPECT_EQ(state.carried[6], 0);
-    EXPECT_EQ(state.world[18], 0);
-    EXPECT_EQ(state.world[14], 2);
+    EXPECT_EQ(state.carried[carried::walkman], 0);
+    EXPECT_EQ(state.world[world::walkmanPlayback], 0);
+    EXPECT_EQ(state.world[world::biologyTeacher], 2);
     EXPECT_EQ(state.score, 15);
     EXPECT_TRUE(jingleAfterKey());
     EXPECT_EQ(state.lines[0], std::string_view{});
@@ -180,15 +180,16 @@ TEST(LocationEvents, TheBiologyTeacherDiesOfTheWalkman)
 TEST(LocationEvents, TheLessonsLastLinesAreTheBatterysEnd)
 {
     GameState state = gameAt({"Biologie", {5, 2, 2}});
-    state.carried[6] = 1;
-    state.world[11] = 2;
-    state.world[18] = 2;
+    state.carried[carried::walkman] = 1;
+    state.world[world::walkmanByCorpse] = 2;
+    state.world[world::walkmanPlayback] = 2;
     freshConsole();
     console::gotoXY(1, 5);
     EXPECT_THROW(locationEvents(state), vcon::KeysExhausted);  // stops at its key wait
     expectAnswerLayout(rowsFrom(5), 10);
-    EXPECT_EQ(vcon::rowText(13), vcon::utf8(walkmanLeakText[0]));
-    EXPECT_EQ(vcon::rowText(14), vcon::utf8(walkmanLeakText[1]));
+    const std::size_t lineBreak = walkmanLeakText.find('\n');
+    EXPECT_EQ(vcon::rowText(13), vcon::utf8(walkmanLeakText.substr(0, lineBreak)));
+    EXPECT_EQ(vcon::rowText(14), vcon::utf8(walkmanLeakText.substr(lineBreak + 1)));
     EXPECT_EQ(state.score, 0);  // points only after the key
 }
 

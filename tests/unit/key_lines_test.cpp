@@ -118,7 +118,7 @@ TEST(KeyLinesTest, EveryByteAndControlKeyReadsBackAsItWasRecorded)
         for (int b = 1; b < 256; ++b) {
             if (b == '\n' || b == '\r') continue;  // Enter ends a line, it is never in one
             const std::string byte(1, static_cast<char>(b));
-            EXPECT_EQ(lineBytes(bytesUtf8(byte, page), page), byte) << "byte " << b;
+            EXPECT_EQ(lineBytes(lineText(byte, page), page), byte) << "byte " << b;
         }
     for (int b = 1; b < 32; ++b) {
         const std::string_view name = controlKeyName(static_cast<unsigned char>(b));

@@ -23,11 +23,13 @@
 #include "game/world/floors.h"
 #include "game/world/world.h"
 #include "textfiles/codec.h"
+#include "textfiles/cptext.h"
 
 namespace qxb {
 namespace {
 
-constexpr std::string_view builtFiles = QXB_DIST_DIR "/cs/";
+// Built for the Czech and the English edition: the same map in both.
+constexpr std::string_view builtFiles = englishEdition ? QXB_DIST_DIR "/en/" : QXB_DIST_DIR "/cs/";
 constexpr std::string_view directions = "sjvznd";
 constexpr std::string_view deathMarker = "  halt ";
 

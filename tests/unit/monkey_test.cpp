@@ -66,19 +66,26 @@ constexpr int fillersPerTurn = 12;
 constexpr std::string_view deathMarker = "  halt ";
 constexpr std::string_view deathChoices = "rrrrrrlq";
 
-// The highest value each world entry reaches.
-constexpr std::array<std::uint8_t, worldCount> worldLast = {2, 3, 2, 2, 2, 2, 2, 3, 2, 2, 2, 2, 2, 3, 3, 4, 2, 2, 5};
-
 struct Needs {
-    std::size_t carried;
-    std::size_t world;
+    carried::Item item;
+    world::Entry entry;
     std::uint8_t atLeast;
 };
-// Legend: carrying item `carried` needs world[`world`] at least `atLeast`
-// (the item's place has left its first state for good).
+// Legend: carrying `item` needs `entry` at least `atLeast` (the item's place
+// has left its first state for good).
 constexpr Needs carriedNeeds[] = {
-    {0, 0, 2}, {1, 1, 2}, {2, 3, 2}, {3, 5, 2},  {4, 6, 2},   {5, 7, 3},
-    {6, 11, 2}, {7, 9, 2}, {8, 13, 3}, {9, 14, 3}, {10, 15, 4}, {11, 16, 2},
+    {carried::money, world::moneyOnSquare, 2},
+    {carried::fanta, world::fantaInShop, 2},
+    {carried::mealTicket, world::mealTicketOnFloor, 2},
+    {carried::computerRoomKey, world::mealOnPlate, 2},
+    {carried::axe, world::axeOnFloor, 2},
+    {carried::languageTeachersHead, world::languageTeacher, 3},
+    {carried::walkman, world::walkmanByCorpse, 2},
+    {carried::chemistryOfficeKey, world::classroomA, 2},
+    {carried::grenade, world::informaticsTeacher, 3},
+    {carried::headsOfficeKey, world::biologyTeacher, 3},
+    {carried::generator, world::physicsTeacher, 4},
+    {carried::francium, world::franciumOnShelf, 2},
 };
 
 bool freshGame(const GameState& s)
@@ -93,18 +100,17 @@ bool freshGame(const GameState& s)
 // Gives what is wrong with the state on its own, or "" when nothing is.
 std::string brokenInvariant(const GameState& s)
 {
-    for (std::size_t i = 0; i < worldCount; ++i) {
-        const std::uint8_t lowest = i == 18 ? 0 : 1;
-        if (s.world[i] < lowest || s.world[i] > worldLast[i])
-            return "world[" + std::to_string(i) + "] = " + std::to_string(s.world[i]);
-    }
+    for (const world::Values& v : world::values)
+        if (s.world[v.entry] < v.lowest || s.world[v.entry] > v.highest)
+            return "world[" + std::to_string(v.entry) + "] = " + std::to_string(s.world[v.entry]);
     for (std::size_t i = 0; i < carriedCount; ++i)
         if (s.carried[i] > 1) return "carried[" + std::to_string(i) + "] = " + std::to_string(s.carried[i]);
     for (const Needs& n : carriedNeeds)
-        if (s.carried[n.carried] != 0 && s.world[n.world] < n.atLeast)
-            return "carried[" + std::to_string(n.carried) + "] with world[" + std::to_string(n.world) +
-                   "] = " + std::to_string(s.world[n.world]);
-    if (s.world[18] >= 2 && s.carried[6] != 1) return "the walkman plays but is not carried";
+        if (s.carried[n.item] != 0 && s.world[n.entry] < n.atLeast)
+            return "carried[" + std::to_string(n.item) + "] with world[" + std::to_string(n.entry) +
+                   "] = " + std::to_string(s.world[n.entry]);
+    if (s.world[world::walkmanPlayback] >= 2 && s.carried[carried::walkman] != 1)
+        return "the walkman plays but is not carried";
     if (s.label == "Victory") return "";
     if (s.locationFile != floorFile(s.position.floor))
         return "file " + std::string(s.locationFile.view()) + " on floor " + std::to_string(s.position.floor);
@@ -120,11 +126,12 @@ std::string brokenStep(const GameState& before, const GameState& after, bool loa
     if (loadsPossible) return "";     // a loaded game may stand anywhere in the story
     for (std::size_t i = 0; i < worldCount; ++i) {
         if (after.world[i] >= before.world[i]) continue;
-        if (i == 18 && after.world[i] == 0) continue;
+        if (i == world::walkmanPlayback && after.world[i] == 0) continue;
         return "world[" + std::to_string(i) + "] went back from " + std::to_string(before.world[i]) + " to " +
                std::to_string(after.world[i]);
     }
-    if (before.world[18] >= 2 && after.world[18] == 0 && after.carried[6] != 0)
+    if (before.world[world::walkmanPlayback] >= 2 && after.world[world::walkmanPlayback] == 0 &&
+        after.carried[carried::walkman] != 0)
         return "the walkman is lost but still carried";
     if (after.score < before.score) return "the score went down (or wrapped)";
     if (after.score > before.score && after.world == before.world && after.carried == before.carried &&

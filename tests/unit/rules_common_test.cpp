@@ -83,8 +83,8 @@ std::vector<std::string> playWithKeys(GameState& state, std::string_view verb, s
 TEST(CommonCommands, AnEmptyCommandDoesNothingEvenWhereEveryCommandKills)
 {
     GameState unpaid = at(unionShop);
-    unpaid.world[1] = 2;
-    unpaid.carried[1] = 1;
+    unpaid.world[world::fantaInShop] = 2;
+    unpaid.carried[carried::fanta] = 1;
     unpaid.exits.set('s');
     for (const Where& where : {zastavka, unionShop, cestinarka, reditelna, tridaB, chodba1_1, fyzika,
                                Where{"lokace10.tex", {"Hriste", {1, 4, 10}}}}) {
@@ -116,8 +116,8 @@ TEST(CommonCommands, InventoryListsTheItemsInItsOwnOrder)
                          "       Klíč_chemie"_cp, "       Klíč_ředitelna"_cp}));
 
     state.carried.fill(0);
-    state.carried[7] = 1;
-    state.carried[2] = 1;
+    state.carried[carried::chemistryOfficeKey] = 1;
+    state.carried[carried::mealTicket] = 1;
     EXPECT_EQ(playWithKeys(state, "inventar", "", 1),
               utf8Lines({"  Inventory:"_cp, "       Stravenka"_cp, "       Klíč_chemie"_cp}));
 }
@@ -126,12 +126,21 @@ TEST(CommonCommands, ExamineDescribesOnlyWhatIsCarried)
 {
     struct Case {
         std::string_view noun;
-        std::size_t item;
+        carried::Item item;
         std::size_t lines;
     };
-    const Case cases[] = {{"penize", 0, 2},  {"fanta", 1, 1},   {"stravenka", 2, 2}, {"klic", 3, 1},
-                          {"sekera", 4, 2},  {"hlava", 5, 2},   {"walkman", 6, 2},   {"granat", 8, 2},
-                          {"francium", 11, 4}, {"generator", 10, 4}};
+    const Case cases[] = {
+        {"penize", carried::money, 2},
+        {"fanta", carried::fanta, 1},
+        {"stravenka", carried::mealTicket, 2},
+        {"klic", carried::computerRoomKey, 1},
+        {"sekera", carried::axe, 2},
+        {"hlava", carried::languageTeachersHead, 2},
+        {"walkman", carried::walkman, 2},
+        {"granat", carried::grenade, 2},
+        {"francium", carried::francium, 4},
+        {"generator", carried::generator, 4},
+    };
     const std::vector<std::string> nothing = utf8Lines({"  Kams dal oči? Nic takového nemáš!"_cp});
     for (const Case& c : cases) {
         GameState state = at(zastavka);
@@ -149,8 +158,8 @@ TEST(CommonCommands, ExamineDescribesOnlyWhatIsCarried)
 
     // Only the computer-room key answers to "klic".
     state.carried.fill(0);
-    state.carried[7] = 1;
-    state.carried[9] = 1;
+    state.carried[carried::chemistryOfficeKey] = 1;
+    state.carried[carried::headsOfficeKey] = 1;
     EXPECT_EQ(playWithKeys(state, "prozkoumej", "klic", 1), nothing);
 }
 
@@ -159,7 +168,7 @@ TEST(CommonCommands, DrinkKnockAndDropAnswerTheirOwnLines)
     GameState state = at(zastavka);
     EXPECT_EQ(playWithKeys(state, "pij", "fanta", 1),
               utf8Lines({"  Kams dal oči? Já mám ve svých záznamech, že fantu nevlastníš."_cp}));
-    state.carried[1] = 1;
+    state.carried[carried::fanta] = 1;
     EXPECT_EQ(playWithKeys(state, "pij", "fanta", 1),
               utf8Lines({"  Ty už taky magoříš. Přece bys ten hnus nepil!"_cp}));
     EXPECT_TRUE(playWithKeys(state, "pij", "walkman", 0).empty());
@@ -167,7 +176,7 @@ TEST(CommonCommands, DrinkKnockAndDropAnswerTheirOwnLines)
               utf8Lines({"  Zaklepal sis na hlavu. Ozval se dutý zvuk. Zřejmě je vše v pořádku."_cp}));
     EXPECT_EQ(playWithKeys(state, "poloz", "fanta", 1),
               utf8Lines({"  Zešílels? Přece bys nepokládal předměty? No tak!"_cp}));
-    EXPECT_EQ(state.carried[1], 1);  // nothing is ever dropped
+    EXPECT_EQ(state.carried[carried::fanta], 1);  // nothing is ever dropped
 }
 
 TEST(CommonCommands, TheRebukeFollowsOnlyUnrecognisedWords)
@@ -180,9 +189,9 @@ TEST(CommonCommands, TheRebukeFollowsOnlyUnrecognisedWords)
 
     // After an area answer, when the noun stayed unrecognised.
     state = at(unionShop);
-    state.world[1] = 2;
-    state.carried[0] = 1;
-    state.carried[1] = 1;
+    state.world[world::fantaInShop] = 2;
+    state.carried[carried::money] = 1;
+    state.carried[carried::fanta] = 1;
     std::vector<std::string> rows = playWithKeys(state, "zaplat", "unknow_subject", 2);
     ASSERT_EQ(rows.size(), 7u);
     EXPECT_EQ(std::vector<std::string>(rows.begin() + 3, rows.end()), rebukeLines());
@@ -207,23 +216,23 @@ TEST(Walkman, SwitchedOnOnceForFivePoints)
     GameState state = at(zastavka);
     EXPECT_TRUE(playWithKeys(state, "pouzij", "walkman", 0).empty());  // not carried: no step matches
 
-    state.carried[6] = 1;
-    state.world[11] = 2;
+    state.carried[carried::walkman] = 1;
+    state.world[world::walkmanByCorpse] = 2;
     give(act, state, "pouzij", "walkman", 3, 5);
-    EXPECT_EQ(state.world[18], 2);
+    EXPECT_EQ(state.world[world::walkmanPlayback], 2);
     give(act, state, "pouzij", "walkman", 2, 0);
     EXPECT_EQ(answerRows(),
               utf8Lines({"  Walkman ti vyřvává do uší hity sezóny a kdyby sis ho chtěl náhodou sundat,"_cp,
                          "  tak se ti vůbec nechce."_cp}));
-    EXPECT_EQ(state.world[18], 2);
+    EXPECT_EQ(state.world[world::walkmanPlayback], 2);
 }
 
 GameState playingWalkman(const Where& where)
 {
     GameState state = at(where);
-    state.carried[6] = 1;
-    state.world[11] = 2;
-    state.world[18] = 2;
+    state.carried[carried::walkman] = 1;
+    state.world[world::walkmanByCorpse] = 2;
+    state.world[world::walkmanPlayback] = 2;
     return state;
 }
 
@@ -236,14 +245,15 @@ TEST(Walkman, ThreeMovesDrainTheBatteryAndTheFourthDestroysIt)
     const char* moves[] = {"v", "z", "v"};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(playWithKeys(state, moves[i], "", 1), draining) << "move " << i + 1;
-        EXPECT_EQ(state.world[18], 3 + i);
-        EXPECT_EQ(state.carried[6], 1);
+        EXPECT_EQ(state.world[world::walkmanPlayback], 3 + i);
+        EXPECT_EQ(state.carried[carried::walkman], 1);
     }
     EXPECT_EQ(state.label, "Union_plac");
-    EXPECT_EQ(playWithKeys(state, "z", "", 1), utf8Lines({walkmanLeakText[0], walkmanLeakText[1]}));
+    EXPECT_EQ(playWithKeys(state, "z", "", 1), utf8Lines({walkmanLeakText.substr(0, walkmanLeakText.find('\n')),
+                                                          walkmanLeakText.substr(walkmanLeakText.find('\n') + 1)}));
     expectAnswerLayout(answerRows(), 2);
-    EXPECT_EQ(state.world[18], 0);
-    EXPECT_EQ(state.carried[6], 0);
+    EXPECT_EQ(state.world[world::walkmanPlayback], 0);
+    EXPECT_EQ(state.carried[carried::walkman], 0);
     EXPECT_EQ(state.label, "Chodnik_Union");
     EXPECT_TRUE(playWithKeys(state, "v", "", 0).empty());  // gone: moves are silent again
     EXPECT_TRUE(playWithKeys(state, "pouzij", "walkman", 0).empty());
@@ -255,7 +265,7 @@ TEST(Walkman, ARefusedMoveDrainsItToo)
     const std::vector<std::string> rows = playWithKeys(state, "s", "", 2);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[2], utf8("  Baterie ve walkmanu se vybíjí."_cp));
-    EXPECT_EQ(state.world[18], 3);
+    EXPECT_EQ(state.world[world::walkmanPlayback], 3);
     EXPECT_EQ(state.position, zastavka.place.position);
     EXPECT_EQ(state.label, "Zastavka");
 }
@@ -264,11 +274,11 @@ TEST(Walkman, MovesMadeByTheRulesDoNotCount)
 {
     GameState state = playingWalkman(predHristem);
     playWithKeys(state, "z", "", 1);  // locked: the gate's refusal only
-    EXPECT_EQ(state.world[18], 2);
-    state.world[2] = 2;
+    EXPECT_EQ(state.world[world::walkmanPlayback], 2);
+    state.world[world::gatePadlock] = 2;
     EXPECT_TRUE(playWithKeys(state, "z", "", 0).empty());  // the gate's own silent step
     EXPECT_EQ(state.label, "Hriste");
-    EXPECT_EQ(state.world[18], 2);
+    EXPECT_EQ(state.world[world::walkmanPlayback], 2);
 }
 
 TEST(Moving, AnExitIntoACellWithoutALabelLeavesThePlayerWhereHeWas)
@@ -304,19 +314,19 @@ TEST(Deaths, EveryDeathOfTheActionRulesReachesTheDeathScreen)
     const auto none = [](GameState&) {};
     const Case cases[] = {
         {"leaving the shop unpaid", unionShop,
-         [](GameState& s) { s.world[1] = 2; s.carried[1] = 1; s.exits.set('s'); }, "s", "", 4},
+         [](GameState& s) { s.world[world::fantaInShop] = 2; s.carried[carried::fanta] = 1; s.exits.set('s'); }, "s", "", 4},
         {"jumping the queue without a ticket", jidelnaVchod, none, "predbihej", "no", 3},
         {"eating in the dining hall", jidelna, none, "jez", "jidlo", 4},
         {"anything but the axe before the language teacher", cestinarka, none, "inventar", "", 4},
         {"the axe not carried before the language teacher", cestinarka, none, "pouzij", "sekera", 4},
         {"a move before the language teacher", cestinarka, [](GameState& s) { s.exits.set('s'); }, "s", "", 4},
-        {"her books", cestinarka, [](GameState& s) { s.world[7] = 2; }, "prozkoumej", "knihy", 3},
-        {"her books, taken", cestinarka, [](GameState& s) { s.world[7] = 3; }, "seber", "knihy", 3},
-        {"the axe at the Beast", reditelna, [](GameState& s) { s.carried[4] = 1; s.world[6] = 2; }, "pouzij",
+        {"her books", cestinarka, [](GameState& s) { s.world[world::languageTeacher] = 2; }, "prozkoumej", "knihy", 3},
+        {"her books, taken", cestinarka, [](GameState& s) { s.world[world::languageTeacher] = 3; }, "seber", "knihy", 3},
+        {"the axe at the Beast", reditelna, [](GameState& s) { s.carried[carried::axe] = 1; s.world[world::axeOnFloor] = 2; }, "pouzij",
          "sekera", 3},
-        {"the grenade at the Beast", reditelna, [](GameState& s) { s.carried[8] = 1; s.world[13] = 3; },
+        {"the grenade at the Beast", reditelna, [](GameState& s) { s.carried[carried::grenade] = 1; s.world[world::informaticsTeacher] = 3; },
          "pouzij", "granat", 2},
-        {"the generator at the Beast", reditelna, [](GameState& s) { s.carried[10] = 1; s.world[15] = 4; },
+        {"the generator at the Beast", reditelna, [](GameState& s) { s.carried[carried::generator] = 1; s.world[world::physicsTeacher] = 4; },
          "pouzij", "generator", 5},
         {"the francium not carried at the Beast", reditelna, none, "pouzij", "francium", 5},
         {"anything else at the Beast", reditelna, none, "zaklep", "", 5},
@@ -327,9 +337,9 @@ TEST(Deaths, EveryDeathOfTheActionRulesReachesTheDeathScreen)
         {"anything but the rope while she climbs", chodba1_1, none, "inventar", "", 4},
         {"the rope without the axe", chodba1_1, none, "presekni", "lano", 4},
         {"the axe at the physics teacher", fyzika,
-         [](GameState& s) { s.world[15] = 2; s.carried[4] = 1; s.world[6] = 2; }, "pouzij", "sekera", 2},
-        {"sneaking away from the physics teacher", fyzika, [](GameState& s) { s.world[15] = 2; }, "j", "", 2},
-        {"the grenade's pin anywhere else", zastavka, [](GameState& s) { s.carried[8] = 1; s.world[13] = 3; },
+         [](GameState& s) { s.world[world::physicsTeacher] = 2; s.carried[carried::axe] = 1; s.world[world::axeOnFloor] = 2; }, "pouzij", "sekera", 2},
+        {"sneaking away from the physics teacher", fyzika, [](GameState& s) { s.world[world::physicsTeacher] = 2; }, "j", "", 2},
+        {"the grenade's pin anywhere else", zastavka, [](GameState& s) { s.carried[carried::grenade] = 1; s.world[world::informaticsTeacher] = 3; },
          "pouzij", "granat", 4},
     };
     for (const Case& c : cases) {

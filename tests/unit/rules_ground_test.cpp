@@ -42,24 +42,24 @@ TEST_F(GroundRules, WaitingAtTheQueuePaysOnceThenTellsYouToAct)
 {
     GameState s = gameAt(jidelnaVchod);
     Outcome first = give(groundRules, s, "cekej", "", 4, 5);  // J1
-    EXPECT_EQ(s.world[4], 2);
+    EXPECT_EQ(s.world[world::diningQueue], 2);
     EXPECT_EQ(first.command.verb, "cekej");  // the common commands still see it
 
     Outcome second = give(groundRules, s, "cekej", "", 1, 0);  // J2
     EXPECT_EQ(second.rows[0], "  Už ses načekal dost. Teď je čas na radikálnější akci!");
-    EXPECT_EQ(s.world[4], 2);
+    EXPECT_EQ(s.world[world::diningQueue], 2);
 }
 
 TEST_F(GroundRules, JumpingTheQueueWithTheTicketEntersTheDiningHall)
 {
     GameState s = gameAt(jidelnaVchod);
-    s.world[3] = 2;
-    s.carried[2] = 1;  // the ticket, without having waited first
+    s.world[world::mealTicketOnFloor] = 2;
+    s.carried[carried::mealTicket] = 1;  // the ticket, without having waited first
     give(groundRules, s, "predbihej", "no", 7, 10);  // J3
-    EXPECT_EQ(s.carried[2], 0);
+    EXPECT_EQ(s.carried[carried::mealTicket], 0);
     EXPECT_EQ(s.position, (Position{1, 3, 1}));
     EXPECT_EQ(s.label, "Jidelna");
-    EXPECT_EQ(s.world[4], 1);
+    EXPECT_EQ(s.world[world::diningQueue], 1);
 
     GameState again = gameAt(jidelnaVchod);  // J4: the same jump without it
     expectDeath(groundRules, again, "predbihej", "no", 3);
@@ -70,20 +70,20 @@ TEST_F(GroundRules, TheKeyInTheMealMustBeSeenBeforeItIsTaken)
     GameState s = gameAt(jidelna);
     Outcome d5 = give(groundRules, s, "seber", "klic", 1, 0);
     EXPECT_EQ(d5.rows[0], "  Jestli ty tu nějaký vidíš, tak já tedy ne!");
-    EXPECT_EQ(s.carried[3], 0);
+    EXPECT_EQ(s.carried[carried::computerRoomKey], 0);
 
     Outcome d2 = give(groundRules, s, "seber", "jidlo", 1, 0);
     EXPECT_EQ(d2.rows[0], "  Přece by sis takovou sračku nechtěl vzít s sebou!");
 
     Outcome look = give(groundRules, s, "prozkoumej", "jidlo", 3, 2);  // D3
     EXPECT_EQ(look.command.verb, "no");
-    EXPECT_EQ(s.world[5], 2);
+    EXPECT_EQ(s.world[world::mealOnPlate], 2);
     Outcome lookAgain = give(groundRules, s, "prozkoumej", "jidlo", 3, 0);
     EXPECT_EQ(lookAgain.rows, look.rows);
 
     give(groundRules, s, "seber", "klic", 4, 3);  // D4
-    EXPECT_EQ(s.carried[3], 1);
-    EXPECT_EQ(s.world[5], 2);
+    EXPECT_EQ(s.carried[carried::computerRoomKey], 1);
+    EXPECT_EQ(s.world[world::mealOnPlate], 2);
     EXPECT_EQ(s.position, (Position{3, 3, 1}));
     EXPECT_EQ(s.label, "Chodba_krizovatka");
 }
@@ -92,7 +92,7 @@ TEST_F(GroundRules, EatingInTheDiningHallAlwaysKills)
 {
     GameState s = gameAt(jidelna);
     expectDeath(groundRules, s, "jez", "jidlo", 4);  // D1
-    s.world[5] = 2;
+    s.world[world::mealOnPlate] = 2;
     expectDeath(groundRules, s, "jez", "", 4);
 }
 
@@ -100,13 +100,14 @@ TEST_F(GroundRules, LockedDoorsOpenSilentlyWithTheRightKey)
 {
     struct Door {
         Place corridor;
-        std::size_t key;
+        carried::Item key;
         std::string_view beyond;
     };
-    for (const Door& door : {Door{chodbaPocitace, 3, "Pocitace"}, Door{chodba3, 9, "Vchod_reditelna"}}) {
+    for (const Door& door : {Door{chodbaPocitace, carried::computerRoomKey, "Pocitace"},
+                            Door{chodba3, carried::headsOfficeKey, "Vchod_reditelna"}}) {
         SCOPED_TRACE(door.corridor.label);
         GameState s = gameAt(door.corridor);
-        s.carried[7] = 1;  // another key does not open it
+        s.carried[carried::chemistryOfficeKey] = 1;  // another key does not open it
         Outcome refused = give(groundRules, s, "z", "", 1, 0);  // C2, C4
         EXPECT_EQ(refused.rows[0], lockedDoor);
         EXPECT_EQ(refused.command.verb, "no");
@@ -126,14 +127,14 @@ TEST_F(GroundRules, LockedDoorsOpenSilentlyWithTheRightKey)
 TEST_F(GroundRules, TheLanguageTeacherFallsOnlyToTheAxe)
 {
     GameState s = gameAt(kabinet);
-    s.world[6] = 2;
-    s.carried[4] = 1;
+    s.world[world::axeOnFloor] = 2;
+    s.carried[carried::axe] = 1;
     give(groundRules, s, "pouzij", "sekera", 10, 25);  // K1
-    EXPECT_EQ(s.world[7], 2);
+    EXPECT_EQ(s.world[world::languageTeacher], 2);
 
     give(groundRules, s, "seber", "hlava", 1, 5);  // K3
-    EXPECT_EQ(s.carried[5], 1);
-    EXPECT_EQ(s.world[7], 3);
+    EXPECT_EQ(s.carried[carried::languageTeachersHead], 1);
+    EXPECT_EQ(s.world[world::languageTeacher], 3);
     expectNoRule(groundRules, s, "seber", "hlava");
     expectNoRule(groundRules, s, "s", "");
 }
@@ -157,7 +158,7 @@ TEST_F(GroundRules, HerBooksKillAfterHerDeath)
 {
     for (std::uint8_t teacher : {2, 3}) {
         GameState s = gameAt(kabinet);
-        s.world[7] = teacher;
+        s.world[world::languageTeacher] = teacher;
         for (std::string_view verb : {"prozkoumej", "seber"}) {
             const Command left = expectDeath(groundRules, s, verb, "knihy", 3);  // K4
             EXPECT_EQ(left.verb, "no");
@@ -169,11 +170,11 @@ TEST_F(GroundRules, HerBooksKillAfterHerDeath)
 TEST_F(GroundRules, FranciumWinsTheHeadsOffice)
 {
     GameState s = gameAt(reditelna);
-    s.carried[11] = 1;
-    s.carried[4] = 1;
+    s.carried[carried::francium] = 1;
+    s.carried[carried::axe] = 1;
     Outcome won = give(groundRules, s, "pouzij", "francium", 9, 30);  // R1
     EXPECT_EQ(s.label, "Victory");
-    EXPECT_EQ(s.carried[11], 0);
+    EXPECT_EQ(s.carried[carried::francium], 0);
     bool reaction = false;
     for (const std::string& row : won.rows) reaction |= row.find("Fr + 2H2O --> 2FrOH + H2") != std::string::npos;
     EXPECT_TRUE(reaction);
@@ -188,13 +189,13 @@ TEST_F(GroundRules, EverythingElseInTheHeadsOfficeKills)
         std::string_view verbLeft, nounLeft;
     };
     for (const Try& t : {
-             Try{"pouzij", "sekera", 4, 3, "pouzij", "sekera"},         // R2
-             Try{"pouzij", "granat", 8, 2, "no", "granat"},             // R3
-             Try{"pouzij", "generator", 10, 5, "pouzij", "generator"},  // R4
-             Try{"pouzij", "francium", carriedCount, 5, "no", "no"},    // R5: not carried
+             Try{"pouzij", "sekera", carried::axe, 3, "pouzij", "sekera"},        // R2
+             Try{"pouzij", "granat", carried::grenade, 2, "no", "granat"},        // R3
+             Try{"pouzij", "generator", carried::generator, 5, "pouzij", "generator"},  // R4
+             Try{"pouzij", "francium", carriedCount, 5, "no", "no"},              // R5: not carried
              Try{"pouzij", "sekera", carriedCount, 5, "no", "no"},
              Try{"j", "", carriedCount, 5, "no", "no"},
-             Try{"inventar", "", 11, 5, "no", "no"},
+             Try{"inventar", "", carried::francium, 5, "no", "no"},
          }) {
         SCOPED_TRACE(std::string(t.verb) + " " + std::string(t.noun));
         GameState s = gameAt(reditelna);
@@ -204,7 +205,7 @@ TEST_F(GroundRules, EverythingElseInTheHeadsOfficeKills)
         EXPECT_EQ(left.noun, t.nounLeft);
     }
     GameState armed = gameAt(reditelna);
-    armed.carried[11] = 1;
+    armed.carried[carried::francium] = 1;
     expectNoRule(groundRules, armed, "", "");
 }
 
@@ -213,7 +214,7 @@ TEST_F(GroundRules, NoticeBoardPaysForTheFirstReadingOnly)
     GameState s = gameAt(hala);
     Outcome first = give(groundRules, s, "prozkoumej", "nastenka", 8, 3);  // V1
     EXPECT_EQ(first.command.verb, "no");
-    EXPECT_EQ(s.world[8], 2);
+    EXPECT_EQ(s.world[world::noticeBoard], 2);
     Outcome second = give(groundRules, s, "prozkoumej", "nastenka", 5, 0);
     EXPECT_EQ(second.command.verb, "no");
     ASSERT_EQ(second.rows.size(), 5u);
@@ -224,13 +225,13 @@ TEST_F(GroundRules, ClassroomAGivesTheChemistryKeyForTheHead)
 {
     GameState s = gameAt(tridaA);
     expectNoRule(groundRules, s, "pouzij", "hlava");  // not carried
-    s.world[7] = 3;
-    s.carried[5] = 1;
+    s.world[world::languageTeacher] = 3;
+    s.carried[carried::languageTeachersHead] = 1;
     give(groundRules, s, "pouzij", "hlava", 8, 10);  // A1
-    EXPECT_EQ(s.carried[7], 1);
-    EXPECT_EQ(s.carried[5], 0);
-    EXPECT_EQ(s.world[9], 2);
-    s.carried[5] = 1;
+    EXPECT_EQ(s.carried[carried::chemistryOfficeKey], 1);
+    EXPECT_EQ(s.carried[carried::languageTeachersHead], 0);
+    EXPECT_EQ(s.world[world::classroomA], 2);
+    s.carried[carried::languageTeachersHead] = 1;
     expectNoRule(groundRules, s, "pouzij", "hlava");  // only once
 }
 
@@ -246,7 +247,7 @@ TEST_F(GroundRules, ClassroomBHoldsTheDoorUntilTheAnswer)
         GameState t = gameAt(tridaB);
         const std::string_view verb = noun == "rad" ? "unknow_operation" : "ano";
         Outcome yes = give(groundRules, t, verb, noun, 5, 5);  // B2
-        EXPECT_EQ(t.world[10], 2);
+        EXPECT_EQ(t.world[world::beastsQuestion], 2);
         EXPECT_EQ(yes.command.verb, "no");
         EXPECT_EQ(yes.command.noun, "no");
         expectNoRule(groundRules, t, "s", "");
@@ -275,7 +276,7 @@ TEST_F(GroundRules, ThePaperInTheTypewriter)
 
     Outcome read = give(groundRules, s, "prozkoumej", "papir", 2, 2);  // Q2
     EXPECT_EQ(read.command.verb, "no");
-    EXPECT_EQ(s.world[12], 2);
+    EXPECT_EQ(s.world[world::typewriterPaper], 2);
     give(groundRules, s, "prozkoumej", "papir", 2, 0);
 }
 
@@ -332,45 +333,45 @@ TEST_F(GroundThroughDispatch, ASentenceEndingInRadAnswersTheBeastWithoutARebuke)
     handleAction(s, "unknow_operation", "rad");
     EXPECT_EQ(vcon::keysLeft(), 0u);
     EXPECT_EQ(answerRows().size(), 5u);
-    EXPECT_EQ(s.world[10], 2);
+    EXPECT_EQ(s.world[world::beastsQuestion], 2);
     EXPECT_EQ(s.score, 5);
 }
 
 TEST_F(GroundThroughDispatch, InventoryInTheLanguageTeachersOfficeKillsWithoutAList)
 {
     GameState s = gameAt(kabinet);
-    s.carried[4] = 1;
+    s.carried[carried::axe] = 1;
     freshConsole();
     vcon::typeKeys(" ", keyTime);
     vcon::typeKeys("r", keyTime + 1);
     handleAction(s, "inventar", "");  // one key more would be the inventory's
     EXPECT_EQ(vcon::keysLeft(), 0u);
     EXPECT_EQ(s.label, "Zastavka");
-    EXPECT_EQ(s.carried[4], 0);
+    EXPECT_EQ(s.carried[carried::axe], 0);
 }
 
 TEST_F(GroundThroughDispatch, TheDoorsOwnMoveDrainsNoBattery)
 {
     GameState s = gameAt(chodbaPocitace);
-    s.world[11] = 2;
-    s.carried[6] = 1;
-    s.world[18] = 2;  // the walkman plays
-    s.carried[3] = 1;
+    s.world[world::walkmanByCorpse] = 2;
+    s.carried[carried::walkman] = 1;
+    s.world[world::walkmanPlayback] = 2;  // the walkman plays
+    s.carried[carried::computerRoomKey] = 1;
     freshConsole();
     handleAction(s, "z", "");  // a battery line would want a key
     EXPECT_TRUE(answerRows().empty());
     EXPECT_EQ(s.label, "Pocitace");
-    EXPECT_EQ(s.world[18], 2);
+    EXPECT_EQ(s.world[world::walkmanPlayback], 2);
 
     s = gameAt(chodbaPocitace);
-    s.world[18] = 2;
-    s.carried[6] = 1;
+    s.world[world::walkmanPlayback] = 2;
+    s.carried[carried::walkman] = 1;
     freshConsole();
     vcon::typeKeys(" ", keyTime);
     handleAction(s, "z", "");
     EXPECT_EQ(vcon::keysLeft(), 0u);
     EXPECT_EQ(answerRows(), std::vector<std::string>{std::string(lockedDoor)});
-    EXPECT_EQ(s.world[18], 2);
+    EXPECT_EQ(s.world[world::walkmanPlayback], 2);
 }
 
 }  // namespace

@@ -40,8 +40,8 @@ TEST_F(StreetRules, ShopBeforeTheBottleIsTaken)
     EXPECT_EQ(out.rows[0], utf8("  Tohle je samoobsluha, rozumíš?"_cp));
     expectNoRule(streetRules, gameAt(unionShop), "zaplat", "");
     GameState moneyed = gameAt(unionShop);
-    moneyed.carried[0] = 1;
-    moneyed.world[0] = 2;
+    moneyed.carried[carried::money] = 1;
+    moneyed.world[world::moneyOnSquare] = 2;
     expectNoRule(streetRules, moneyed, "zaplat", "");  // nothing to pay for yet
     expectNoRule(streetRules, moneyed, "pouzij", "penize");
     moneyed.exits.set('s');
@@ -51,11 +51,11 @@ TEST_F(StreetRules, ShopBeforeTheBottleIsTaken)
 TEST_F(StreetRules, TakingPayingAndTheSecondTake)
 {
     GameState state = gameAt(unionShop);
-    state.carried[0] = 1;
-    state.world[0] = 2;
+    state.carried[carried::money] = 1;
+    state.world[world::moneyOnSquare] = 2;
     give(streetRules, state, "seber", "fanta", 2, 5);  // U2
-    EXPECT_EQ(state.carried[1], 1);
-    EXPECT_EQ(state.world[1], 2);
+    EXPECT_EQ(state.carried[carried::fanta], 1);
+    EXPECT_EQ(state.world[world::fantaInShop], 2);
 
     Outcome out = give(streetRules, state, "seber", "fanta", 1, 0);  // U3
     EXPECT_EQ(out.rows[0], utf8("  Kams dal oči? Tady už nic neni."_cp));
@@ -66,9 +66,9 @@ TEST_F(StreetRules, TakingPayingAndTheSecondTake)
     EXPECT_EQ(out.rows[1], utf8("  chceš vlastně dělat."_cp));
 
     give(streetRules, state, "zaplat", "unknow_subject", 3, 10);  // U4, any noun
-    EXPECT_EQ(state.carried[0], 0);
-    EXPECT_EQ(state.world[1], 3);
-    EXPECT_EQ(state.carried[1], 1);
+    EXPECT_EQ(state.carried[carried::money], 0);
+    EXPECT_EQ(state.world[world::fantaInShop], 3);
+    EXPECT_EQ(state.carried[carried::fanta], 1);
 
     expectNoRule(streetRules, state, "zaplat", "");  // paid already
     state.exits.set('s');
@@ -78,8 +78,8 @@ TEST_F(StreetRules, TakingPayingAndTheSecondTake)
 TEST_F(StreetRules, PayingWithoutMoneyHasNoRule)
 {
     GameState state = gameAt(unionShop);
-    state.world[1] = 2;
-    state.carried[1] = 1;
+    state.world[world::fantaInShop] = 2;
+    state.carried[carried::fanta] = 1;
     expectNoRule(streetRules, state, "zaplat", "");
     expectNoRule(streetRules, state, "pouzij", "penize");
 }
@@ -87,8 +87,8 @@ TEST_F(StreetRules, PayingWithoutMoneyHasNoRule)
 TEST_F(StreetRules, LeavingWithTheUnpaidBottleKillsOnlyThroughAnExit)
 {
     GameState state = gameAt(unionShop);
-    state.world[1] = 2;
-    state.carried[1] = 1;
+    state.world[world::fantaInShop] = 2;
+    state.carried[carried::fanta] = 1;
     state.exits.set('s');
     const Command left = expectDeath(streetRules, state, "s", "", 4);  // U6
     EXPECT_TRUE(left.verb.empty());  // the move step must not walk the new game away
@@ -112,7 +112,7 @@ TEST_F(StreetRules, TheGateAndItsPadlock)
     EXPECT_EQ(state.label, "Pred_hristem");
 
     give(streetRules, state, "vylom", "zamek", 2, 10);  // P2
-    EXPECT_EQ(state.world[2], 2);
+    EXPECT_EQ(state.world[world::gatePadlock], 2);
 
     out = give(streetRules, state, "vylom", "zamek", 1, 0);  // P3
     EXPECT_EQ(out.rows[0], utf8("  Máš sklerózu, nebo co? Zámek už jsi dávno vylomil!"_cp));
@@ -127,10 +127,10 @@ TEST_F(StreetRules, TheGateAndItsPadlock)
 TEST_F(StreetRules, TheFantaTakesThePlayerIntoTheSchool)
 {
     GameState state = gameAt(hriste);
-    state.world[1] = 3;
-    state.carried[1] = 1;
+    state.world[world::fantaInShop] = 3;
+    state.carried[carried::fanta] = 1;
     give(streetRules, state, "pouzij", "fanta", 7, 20);  // H1
-    EXPECT_EQ(state.carried[1], 0);
+    EXPECT_EQ(state.carried[carried::fanta], 0);
     EXPECT_EQ(state.locationFile, "lokace1.tex");
     EXPECT_EQ(state.position, (Position{3, 4, 1}));
     EXPECT_EQ(state.label, "Chodba_hriste");
@@ -145,8 +145,8 @@ TEST_F(StreetRules, ThePeTeacherChasesAnyoneElse)
     EXPECT_EQ(state.label, "Beh");
 
     state = gameAt(hriste);
-    state.carried[0] = 1;
-    state.world[0] = 2;
+    state.carried[carried::money] = 1;
+    state.world[world::moneyOnSquare] = 2;
     give(streetRules, state, "pouzij", "penize", 2, 0);  // H3
     EXPECT_EQ(state.label, "Beh");
 

@@ -18,22 +18,26 @@ struct Taking {
     AreaRules rules;
     Place place;
     std::string_view noun;
-    std::optional<std::pair<std::size_t, std::uint8_t>> before;  // world entry set first
+    std::optional<std::pair<world::Entry, std::uint8_t>> before;  // set first
     std::size_t lines;
     int points;
-    std::size_t carried;                      // the flag that becomes 1
-    std::pair<std::size_t, std::uint8_t> world;  // the entry and its value after
-    std::size_t secondTakeLines;              // 0: no rule answers a second take
+    carried::Item item;                          // the flag that becomes 1
+    std::pair<world::Entry, std::uint8_t> after;  // the entry and its value after
+    std::size_t secondTakeLines;                 // 0: no rule answers a second take
 };
 
 TEST(TakenOnce, EachThingIsTakenOnceForItsPoints)
 {
     const Taking cases[] = {
-        {"O1 money", streetRules, {"Ospap_plac", {3, 3, 10}}, "penize", {}, 2, 5, 0, {0, 2}, 2},  // then O2
-        {"S1 meal ticket", groundRules, {"Satna_divky", {2, 4, 1}}, "stravenka", {}, 1, 5, 2, {3, 2}, 0},
-        {"X1 axe", groundRules, {"Pocitace", {3, 1, 1}}, "sekera", {}, 1, 5, 4, {6, 2}, 0},
-        {"W1 walkman", groundRules, {"WC_divky", {6, 4, 1}}, "walkman", {}, 1, 5, 6, {11, 2}, 0},
-        {"G1 grenade", upperRules, {"Sklad", {4, 3, 0}}, "granat", {{13, 2}}, 1, 5, 8, {13, 3}, 0},
+        {"O1 money", streetRules, {"Ospap_plac", {3, 3, 10}}, "penize", {}, 2, 5, carried::money,
+         {world::moneyOnSquare, 2}, 2},  // then O2
+        {"S1 meal ticket", groundRules, {"Satna_divky", {2, 4, 1}}, "stravenka", {}, 1, 5, carried::mealTicket,
+         {world::mealTicketOnFloor, 2}, 0},
+        {"X1 axe", groundRules, {"Pocitace", {3, 1, 1}}, "sekera", {}, 1, 5, carried::axe, {world::axeOnFloor, 2}, 0},
+        {"W1 walkman", groundRules, {"WC_divky", {6, 4, 1}}, "walkman", {}, 1, 5, carried::walkman,
+         {world::walkmanByCorpse, 2}, 0},
+        {"G1 grenade", upperRules, {"Sklad", {4, 3, 0}}, "granat", {{world::informaticsTeacher, 2}}, 1, 5,
+         carried::grenade, {world::informaticsTeacher, 3}, 0},
     };
     for (const Taking& c : cases) {
         SCOPED_TRACE(c.row);
@@ -44,8 +48,8 @@ TEST(TakenOnce, EachThingIsTakenOnceForItsPoints)
             s.world[c.before->first] = c.before->second;
         }
         give(c.rules, s, "seber", c.noun, c.lines, c.points);
-        EXPECT_EQ(s.carried[c.carried], 1);
-        EXPECT_EQ(s.world[c.world.first], c.world.second);
+        EXPECT_EQ(s.carried[c.item], 1);
+        EXPECT_EQ(s.world[c.after.first], c.after.second);
         if (c.secondTakeLines == 0) {
             expectNoRule(c.rules, s, "seber", c.noun);
         } else {

@@ -32,17 +32,17 @@ protected:
 TEST_F(UpperRules, TheRopeIsCutWithTheAxe)
 {
     GameState s = at(chodba11);
-    s.world[6] = 2;
-    s.carried[4] = 1;
+    s.world[world::axeOnFloor] = 2;
+    s.carried[carried::axe] = 1;
     Outcome hint = give(upperRules, s, "pouzij", "sekera", 2, 0);  // L2
     ASSERT_EQ(hint.rows.size(), 2u);
     EXPECT_EQ(hint.rows[0], "  O.K., ale musíš říct (sorry - napsat), co přesně s tou sekerou chceš");
     EXPECT_EQ(hint.rows[1], "  vyvádět (to jsem sadista, co?).");
-    EXPECT_EQ(s.world[13], 1);  // she keeps climbing
+    EXPECT_EQ(s.world[world::informaticsTeacher], 1);  // she keeps climbing
 
     give(upperRules, s, "presekni", "lano", 4, 15);  // L1
-    EXPECT_EQ(s.world[13], 2);
-    EXPECT_EQ(s.carried[4], 1);
+    EXPECT_EQ(s.world[world::informaticsTeacher], 2);
+    EXPECT_EQ(s.carried[carried::axe], 1);
     for (std::string_view verb : {"s", "inventar", "presekni", "pouzij"})
         expectNoRule(upperRules, s, verb, verb == "presekni" ? "lano" : "");
 }
@@ -58,7 +58,7 @@ TEST_F(UpperRules, WhileTheInformaticsTeacherClimbsEveryOtherCommandKills)
                         Try{"zaklep", "", true}, Try{"unknow_operation", "lano", true}}) {
         SCOPED_TRACE(std::string(t.verb) + " " + std::string(t.noun));
         GameState s = at(chodba11);
-        s.carried[4] = t.axe ? 1 : 0;
+        s.carried[carried::axe] = t.axe ? 1 : 0;
         const Command left = expectDeath(upperRules, s, t.verb, t.noun, 4);  // L3
         EXPECT_EQ(left.verb, "no");
         EXPECT_EQ(left.noun, "no");
@@ -70,10 +70,10 @@ TEST_F(UpperRules, TheHeadsOfficeKeyLiesInTheStraw)
 {
     GameState s = at(biologie);
     expectNoRule(upperRules, s, "seber", "klic");  // the teacher still lectures
-    s.world[14] = 2;
+    s.world[world::biologyTeacher] = 2;
     give(upperRules, s, "seber", "klic", 1, 5);  // I1
-    EXPECT_EQ(s.carried[9], 1);
-    EXPECT_EQ(s.world[14], 3);
+    EXPECT_EQ(s.carried[carried::headsOfficeKey], 1);
+    EXPECT_EQ(s.world[world::biologyTeacher], 3);
     expectNoRule(upperRules, s, "seber", "klic");
 }
 
@@ -81,7 +81,7 @@ TEST_F(UpperRules, KnockingAtThePhysicsOfficeCountsOnce)
 {
     GameState s = at(chodba21);
     Outcome knock = give(upperRules, s, "zaklep", "zamek", 2, 5);  // F1
-    EXPECT_EQ(s.world[15], 2);
+    EXPECT_EQ(s.world[world::physicsTeacher], 2);
     EXPECT_EQ(knock.command.verb, "no");
     expectNoRule(upperRules, s, "zaklep", "");
 }
@@ -89,34 +89,34 @@ TEST_F(UpperRules, KnockingAtThePhysicsOfficeCountsOnce)
 TEST_F(UpperRules, ThePhysicsTeacherAndHisGenerator)
 {
     GameState s = at(fyzika);
-    s.world[15] = 2;
-    s.world[6] = 2;
-    s.carried[4] = 0;
+    s.world[world::physicsTeacher] = 2;
+    s.world[world::axeOnFloor] = 2;
+    s.carried[carried::axe] = 0;
     expectNoRule(upperRules, s, "pouzij", "granat");  // not carried
     expectNoRule(upperRules, s, "pouzij", "sekera");
     expectNoRule(upperRules, s, "seber", "generator");  // not yet blown up
     expectNoRule(upperRules, s, "s", "");
 
-    s.world[13] = 3;
-    s.carried[8] = 1;
+    s.world[world::informaticsTeacher] = 3;
+    s.carried[carried::grenade] = 1;
     Outcome boom = give(upperRules, s, "pouzij", "granat", 4, 15);  // F2
-    EXPECT_EQ(s.carried[8], 0);
-    EXPECT_EQ(s.world[15], 3);
+    EXPECT_EQ(s.carried[carried::grenade], 0);
+    EXPECT_EQ(s.world[world::physicsTeacher], 3);
     EXPECT_EQ(boom.command.verb, "pouzij");
 
     expectNoRule(upperRules, s, "j", "");  // nobody watches the door any more
     give(upperRules, s, "seber", "generator", 1, 5);  // F5
-    EXPECT_EQ(s.carried[10], 1);
-    EXPECT_EQ(s.world[15], 4);
+    EXPECT_EQ(s.carried[carried::generator], 1);
+    EXPECT_EQ(s.world[world::physicsTeacher], 4);
     expectNoRule(upperRules, s, "seber", "generator");
 }
 
 TEST_F(UpperRules, AfterTheKnockTheAxeAndTheWayOutKill)
 {
     GameState s = at(fyzika);
-    s.world[15] = 2;
-    s.carried[4] = 1;
-    s.carried[8] = 1;
+    s.world[world::physicsTeacher] = 2;
+    s.carried[carried::axe] = 1;
+    s.carried[carried::grenade] = 1;
     const Command axe = expectDeath(upperRules, s, "pouzij", "sekera", 2);  // F3
     EXPECT_EQ(axe.verb, "pouzij");
     const Command away = expectDeath(upperRules, s, "j", "", 2);  // F4
@@ -126,15 +126,15 @@ TEST_F(UpperRules, AfterTheKnockTheAxeAndTheWayOutKill)
 TEST_F(UpperRules, TheChemistryOfficeDoorOpensSilentlyWithItsKey)
 {
     GameState s = at(chodba23);
-    s.carried[3] = 1;
-    s.carried[9] = 1;  // other keys do not open it
+    s.carried[carried::computerRoomKey] = 1;
+    s.carried[carried::headsOfficeKey] = 1;  // other keys do not open it
     Outcome refused = give(upperRules, s, "z", "", 1, 0);  // F7
     EXPECT_EQ(refused.rows[0], lockedDoor);
     EXPECT_EQ(refused.command.verb, "no");
     EXPECT_EQ(s.position, chodba23.position);
     expectNoRule(upperRules, s, "j", "");
 
-    s.carried[7] = 1;
+    s.carried[carried::chemistryOfficeKey] = 1;
     const Command moved = giveSilently(upperRules, s, "z", "");  // F6
     EXPECT_EQ(moved.verb, "no");
     EXPECT_EQ(s.position, (Position{6, 2, 3}));
@@ -145,21 +145,21 @@ TEST_F(UpperRules, FranciumAndTheGeneratorInTheChemistryOffice)
 {
     GameState s = at(chemie);
     expectNoRule(upperRules, s, "pouzij", "generator");  // not carried
-    s.world[15] = 4;
-    s.carried[10] = 1;
+    s.world[world::physicsTeacher] = 4;
+    s.carried[carried::generator] = 1;
     give(upperRules, s, "pouzij", "generator", 3, 15);  // F9
-    EXPECT_EQ(s.world[17], 2);
-    EXPECT_EQ(s.carried[10], 1);
+    EXPECT_EQ(s.world[world::chemistryTeacher], 2);
+    EXPECT_EQ(s.carried[carried::generator], 1);
     expectNoRule(upperRules, s, "pouzij", "generator");
 
     give(upperRules, s, "seber", "francium", 1, 5);  // F8
-    EXPECT_EQ(s.carried[11], 1);
-    EXPECT_EQ(s.world[16], 2);
+    EXPECT_EQ(s.carried[carried::francium], 1);
+    EXPECT_EQ(s.world[world::franciumOnShelf], 2);
     expectNoRule(upperRules, s, "seber", "francium");
 
     GameState early = at(chemie);  // the francium does not wait for the teacher
     give(upperRules, early, "seber", "francium", 1, 5);
-    EXPECT_EQ(early.world[17], 1);
+    EXPECT_EQ(early.world[world::chemistryTeacher], 1);
 }
 
 TEST_F(UpperRules, AnEmptyCommandDoesNothingAnywhere)
@@ -177,11 +177,11 @@ TEST_F(UpperRules, AnEmptyCommandDoesNothingAnywhere)
 TEST_F(UpperRules, RowsBelongToTheirOwnLocation)
 {
     GameState s = at({"Chodba1_2", {5, 3, 2}});
-    s.carried[4] = 1;
+    s.carried[carried::axe] = 1;
     expectNoRule(upperRules, s, "s", "");  // the rope is Chodba1_1's
     expectNoRule(upperRules, at({"Chodba2_2", {5, 3, 3}}), "zaklep", "");
     GameState chem = at({"Chemie", {7, 2, 3}});
-    chem.carried[10] = 1;
+    chem.carried[carried::generator] = 1;
     expectNoRule(upperRules, chem, "pouzij", "generator");
 }
 
@@ -210,16 +210,16 @@ TEST_F(UpperThroughDispatch, TheSecondKnockIsTheCommonKnockOnTheHead)
 TEST_F(UpperThroughDispatch, TheThrownGrenadeDoesNotGoOffInYourHand)
 {
     GameState s = at(fyzika);
-    s.world[13] = 3;
-    s.world[15] = 2;
-    s.carried[8] = 1;
+    s.world[world::informaticsTeacher] = 3;
+    s.world[world::physicsTeacher] = 2;
+    s.carried[carried::grenade] = 1;
     freshConsole();
     vcon::typeKeys(" ", keyTime);
     handleAction(s, "pouzij", "granat");  // a second explosion would want more keys
     EXPECT_EQ(vcon::keysLeft(), 0u);
     EXPECT_EQ(answerRows().size(), 4u);
     EXPECT_EQ(s.label, "Kabinet_fyzika");
-    EXPECT_EQ(s.world[15], 3);
+    EXPECT_EQ(s.world[world::physicsTeacher], 3);
     EXPECT_EQ(s.score, 15);
 }
 

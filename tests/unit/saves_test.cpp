@@ -85,8 +85,8 @@ GameState gameOnSecondFloor()
     state.score = 201;
     for (std::size_t i = 0; i < carriedCount; ++i) state.carried[i] = static_cast<std::uint8_t>(i % 2);
     for (std::size_t i = 0; i < worldCount; ++i) state.world[i] = static_cast<std::uint8_t>(1 + i % 2);
-    state.world[15] = 4;
-    state.world[18] = 5;
+    state.world[world::physicsTeacher] = 4;
+    state.world[world::walkmanPlayback] = 5;
     state.shownLabel = "Chodba2_3";
     state.locationFile = "lokace3.tex";
     return state;
@@ -395,12 +395,13 @@ TEST_F(SavesTest, MalformedRecordsAreRefusedAndChangeNothing)
         {"row 9", place("Hriste", 9, 4, 10, "lokace10.tex"), false},
         {"column 8", place("Hriste", 1, 8, 10, "lokace10.tex"), false},
         {"cell without a label", place("Hriste", 1, 1, 10, "lokace10.tex"), false},
-        {"carried 2", with([](std::string& r) { r[515 + 4] = 2; }), false},
-        {"carried 255", with([](std::string& r) { r[515 + 11] = static_cast<char>(255); }), false},
-        {"world 0", with([](std::string& r) { r[527 + 0] = 0; }), false},
-        {"world[1] 4", with([](std::string& r) { r[527 + 1] = 4; }), false},
-        {"world[15] 5", with([](std::string& r) { r[527 + 15] = 5; }), false},
-        {"world[18] 6", with([](std::string& r) { r[527 + 18] = 6; }), false},
+        {"axe carried 2", with([](std::string& r) { r[515 + carried::axe] = 2; }), false},
+        {"francium carried 255",
+         with([](std::string& r) { r[515 + carried::francium] = static_cast<char>(255); }), false},
+        {"money on the square 0", with([](std::string& r) { r[527 + world::moneyOnSquare] = 0; }), false},
+        {"fanta in the shop 4", with([](std::string& r) { r[527 + world::fantaInShop] = 4; }), false},
+        {"physics teacher 5", with([](std::string& r) { r[527 + world::physicsTeacher] = 5; }), false},
+        {"walkman playback 6", with([](std::string& r) { r[527 + world::walkmanPlayback] = 6; }), false},
         {"Beh on the playground", place("Beh", 1, 4, 10, "lokace10.tex"), true},
         {"Salina", place("Salina", 5, 1, 10, "lokace10.tex"), true},
         {"floor 0", place("Sklad", 4, 3, 0, "lokace0.tex"), true},
@@ -530,9 +531,9 @@ TEST_F(SavesTest, ListingSaysHowManyFilesDidNotFit)
     };
     const Case cases[] = {
         {30, false, ""},
-        {31, false, "Jeden soubor se nevešel, ty křečku; nahraješ ho po jménu."},
-        {33, false, "Další N soubory se nevešly, ty křečku; nahraješ je po jménu."},
-        {41, true, "Dalších N souborů se nevešlo, ty křečku; nahraješ je po jménu."},
+        {31, false, "Jeden soubor se nevešel, ty křečku; jméno napiš sám."},
+        {33, false, "Další N soubory se nevešly, ty křečku; jméno napiš sám."},
+        {41, true, "Dalších N souborů se nevešlo, ty křečku; jméno napiš sám."},
     };
     for (const Case& c : cases) {
         const test::ScratchDirectory scratch;

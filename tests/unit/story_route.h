@@ -5,11 +5,17 @@
 // monkey test.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "console/virtual/virtual_console.h"
+#include "game/core/game_state.h"
+#include "game/shell/shell.h"
 
 namespace qxb::story {
 
@@ -25,10 +31,12 @@ struct Step {
 constexpr int victoryPages = 3;
 constexpr int victoryKeys = victoryPages + 1;  // the pages, then the congratulation
 
-// Reads the route: "command|keys|points|flags|note" per line, # comments.
-inline std::vector<Step> loadRoute()
+// Reads a route of tests/fixtures: "command|keys|points|flags|note" per
+// line, # comments. story_route.txt is the Czech one, story_route_en.txt
+// the English edition's.
+inline std::vector<Step> loadRoute(const std::string& name = "story_route.txt")
 {
-    std::ifstream in(QXB_FIXTURE_DIR "/story_route.txt");
+    std::ifstream in(QXB_FIXTURE_DIR "/" + name);
     if (!in) std::abort();
     std::vector<Step> steps;
     std::string line;
@@ -58,5 +66,25 @@ inline int optionalPointsOf(const std::vector<Step>& steps)
     return points;
 }
 inline const int optionalPoints = optionalPointsOf(route);
+
+// Types the steps (the optional ones too, or not) and plays them from a new
+// game on the started console; gives the final state.
+inline GameState playRoute(const std::vector<Step>& steps, bool withOptional)
+{
+    for (const Step& step : steps) {
+        if (step.optional && !withOptional) continue;
+        vcon::typeLine(step.command);
+        for (int i = 0; i < step.keys; ++i) vcon::typeKeys(" ");
+    }
+    GameState state;
+    try {
+        playGame(state);
+    } catch (const vcon::KeysExhausted&) {
+        ADD_FAILURE() << "the game wanted more keys at " << state.label.view() << " with " << int{state.score}
+                      << " points:\n"
+                      << vcon::screenText();
+    }
+    return state;
+}
 
 }  // namespace qxb::story

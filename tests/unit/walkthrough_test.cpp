@@ -32,23 +32,7 @@ protected:
     }
 
     // Types the route and plays it from a new game; gives the final state.
-    GameState play(bool withOptional)
-    {
-        for (const Step& step : route) {
-            if (step.optional && !withOptional) continue;
-            vcon::typeLine(step.command);
-            for (int i = 0; i < step.keys; ++i) vcon::typeKeys(" ");
-        }
-        GameState state;
-        try {
-            playGame(state);
-        } catch (const vcon::KeysExhausted&) {
-            ADD_FAILURE() << "the game wanted more keys at " << state.label.view() << " with " << int{state.score}
-                          << " points:\n"
-                          << vcon::screenText();
-        }
-        return state;
-    }
+    GameState play(bool withOptional) { return playRoute(route, withOptional); }
 };
 
 std::string victoryLine(int score)
@@ -131,7 +115,7 @@ TEST_F(Walkthrough, EveryDeathOnArrivalReachesTheDeathScreen)
         EXPECT_EQ(vcon::keysLeft(), 0u);
         EXPECT_EQ(state.label, "Zastavka");
         EXPECT_EQ(state.score, 0);
-        EXPECT_EQ(state.world[0], 1);
+        EXPECT_EQ(state.world[world::moneyOnSquare], 1);
     }
 }
 

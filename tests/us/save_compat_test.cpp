@@ -1,6 +1,6 @@
-// Saves pass between the editions: the universal edition loads a record
-// laid out byte for byte as the Czech edition writes it, and writes the same
-// bytes for the same game.
+// Saves pass between the editions: the universal and the English edition
+// (this test is built for both) load a record laid out byte for byte as the
+// Czech edition writes it, and write the same bytes for the same game.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -23,7 +23,7 @@ namespace {
 using namespace qxb;
 namespace vc = qxb::vcon;
 
-static_assert(universalEdition);
+static_assert(universalEdition || englishEdition);
 
 constexpr std::array<std::uint8_t, 12> carried = {1, 0, 1, 0, 0, 1, 0, 0, 0, 0, 1, 0};
 constexpr std::array<std::uint8_t, 19> world = {2, 3, 1, 2, 1, 1, 2, 1, 1, 1, 2, 1, 1, 1, 3, 1, 1, 1, 4};
@@ -71,7 +71,7 @@ protected:
     std::filesystem::path previous_;
 };
 
-TEST_F(SaveCompat, TheUniversalEditionLoadsACzechSave)
+TEST_F(SaveCompat, ThisEditionLoadsACzechSave)
 {
     const auto record = czechRecord();
     std::ofstream("hra.sav", std::ios::binary).write(reinterpret_cast<const char*>(record.data()), 547);
@@ -89,10 +89,11 @@ TEST_F(SaveCompat, TheUniversalEditionLoadsACzechSave)
     EXPECT_EQ(state.carried, carried);
     EXPECT_EQ(state.world, world);
     EXPECT_EQ(state.score, 42);
-    EXPECT_NE(vc::screenText().find("Proces byl úspesne ukoncen"), std::string::npos) << vc::screenText();
+    const char* success = englishEdition ? "Process completed successfully" : "Proces byl úspesne ukoncen";
+    EXPECT_NE(vc::screenText().find(success), std::string::npos) << vc::screenText();
 }
 
-TEST_F(SaveCompat, TheUniversalEditionWritesTheCzechEditionsBytes)
+TEST_F(SaveCompat, ThisEditionWritesTheCzechEditionsBytes)
 {
     GameState state;
     state.position = {4, 2, 1};

@@ -23,6 +23,7 @@ from cdp import Browser, Failure  # noqa: E402
 HERE = os.path.dirname(os.path.abspath(__file__))
 TOP = os.path.dirname(os.path.dirname(HERE))
 CREDIT = "Zbastlila Ornavex Corporation roku 1996"
+ENGLISH_CREDIT = "Botched up by Ornavex Corporation, 1996"
 SAVED = "Proces byl úspěšně ukončen"
 VICTORY = "Your score is  255 points of 255 possible"
 SAVE_BYTES = 547
@@ -65,11 +66,11 @@ class Session:
         self.b.navigate(f"{self.url}?go&edition={edition}")
         self.past_title(intro)
 
-    def past_title(self, intro=False, quick=True):
+    def past_title(self, intro=False, quick=True, credit=CREDIT):
         """Past the title and the intro question; quick: the key that ends the
         title's wait is followed at once by the answer, which also ends the rain."""
         b = self.b
-        b.wait_text(CREDIT)
+        b.wait_text(credit)
         b.wait_idle()
         b.press(" ")
         if not quick or intro:
@@ -162,12 +163,13 @@ class Session:
 # --- the tests ------------------------------------------------------------------------
 
 def test_editions_show_the_title(s):
-    for edition in ("cs", "us"):
+    for edition in ("cs", "us", "en"):
         s.b.navigate(f"{s.url}?go&edition={edition}")
         s.b.wait_text("O P E R A T I O N   T A R V O S K  II")
-        s.b.wait_text(CREDIT)
+        credit = ENGLISH_CREDIT if edition == "en" else CREDIT
+        s.b.wait_text(credit)
         check(s.b.evaluate("qxb.edition()") == edition, f"the page runs {s.b.evaluate('qxb.edition()')}")
-        s.past_title(quick=False)
+        s.past_title(quick=False, credit=credit)
         check("Operation Tarvosk II - Pelvard Droskel" in s.header(), f"no header: {s.header()}")
 
     # The edition chosen on the start screen is there after a reload, and the

@@ -1,9 +1,10 @@
 // mktex: turns the readable source of an encoded text file (UTF-8, one
 // section after another) into the .tex file the game reads.
 //
-//   mktex SOURCE.txt TARGET.tex
+//   mktex [--code-page 437] SOURCE.txt TARGET.tex
 //
-// Each source line becomes its characters in code page 852, each encoded
+// Each source line becomes its characters in code page 852 (437 for the
+// English edition's files with --code-page 437), each encoded
 // with encodeChar, followed by the line end 30000. Before anything is
 // written the source is checked against what the game's reader can hold,
 // and the first fault stops the tool with "SOURCE:LINE: what is wrong" and
@@ -11,7 +12,7 @@
 // DEPARTS: the format lets text stand before the first header and a label
 // repeat (the first is found); the data files hold neither, because this tool
 // refuses them with the other faults:
-// - a line that is not UTF-8, or a character that code page 852 lacks;
+// - a line that is not UTF-8, or a character that the code page lacks;
 // - text before the first header line "%Label";
 // - a label that is empty, longer than 31 characters, holds a space, or is
 //   used twice in the file;
@@ -47,8 +48,8 @@ struct Fault {
     std::string message;
 };
 
-// The code page 852 bytes of one UTF-8 line, or the fault.
-std::optional<std::string> toCodePage(const std::string& utf8, std::string& fault)
+// The code page bytes of one UTF-8 line, or the fault.
+std::optional<std::string> toCodePage(const std::string& utf8, qxb::CodePage page, std::string& fault)
 {
     std::string bytes;
     for (std::size_t at = 0; at < utf8.size();) {
@@ -67,9 +68,10 @@ std::optional<std::string> toCodePage(const std::string& utf8, std::string& faul
             }
             ch = (ch << 6) | (b & 0x3F);
         }
-        const int byte = qxb::unicodeToByte(qxb::CodePage::cp852, ch);
+        const int byte = qxb::unicodeToByte(page, ch);
         if (byte < 0 || ch == 0) {
-            fault = "character '" + utf8.substr(at, length) + "' is not in code page 852";
+            fault = "character '" + utf8.substr(at, length) + "' is not in code page " +
+                    (page == qxb::CodePage::cp852 ? "852" : "437");
             return std::nullopt;
         }
         bytes.push_back(static_cast<char>(byte));
@@ -207,11 +209,16 @@ std::optional<Fault> check(const std::vector<SourceLine>& lines)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::cerr << "usage: mktex SOURCE.txt TARGET.tex\n";
+    qxb::CodePage page = qxb::CodePage::cp852;
+    int first = 1;
+    if (argc == 5 && std::string(argv[1]) == "--code-page" && std::string(argv[2]) == "437") {
+        page = qxb::CodePage::cp437;
+        first = 3;
+    } else if (argc != 3) {
+        std::cerr << "usage: mktex [--code-page 437] SOURCE.txt TARGET.tex\n";
         return 2;
     }
-    const std::string sourceName = argv[1];
+    const std::string sourceName = argv[first];
     std::ifstream source(sourceName, std::ios::binary);
     if (!source) {
         std::cerr << sourceName << ": cannot be read\n";
@@ -223,7 +230,7 @@ int main(int argc, char** argv)
     for (std::size_t number = 1; std::getline(source, text); ++number) {
         if (!text.empty() && text.back() == '\r') text.pop_back();
         std::string fault;
-        const std::optional<std::string> bytes = toCodePage(text, fault);
+        const std::optional<std::string> bytes = toCodePage(text, page, fault);
         if (!bytes) {
             std::cerr << sourceName << ":" << number << ": " << fault << "\n";
             return 1;
@@ -246,7 +253,7 @@ int main(int argc, char** argv)
         put(qxb::lineEndCode);
     }
 
-    const std::string targetName = argv[2];
+    const std::string targetName = argv[first + 1];
     const std::string temporary = targetName + ".part";
     {
         std::ofstream target(temporary, std::ios::binary | std::ios::trunc);

@@ -4,10 +4,11 @@
 //
 // Reads every *.cpp and *.h below SOURCE_ROOT/FOLDER (default: game) and
 // finds each string literal that goes through the code page conversion:
-// "..."_cp and cpChar<"...">. TEXTS_HEADER gets one line per distinct text,
-// QXB_TEXT("..."), the literal as the source spells it (escapes, prefixes
-// and adjacent pieces kept), so the test compiles exactly what the game
-// compiles. STRAYS_HEADER gets one line QXB_STRAY("file:line") for every
+// "..."_cp, cpChar<"..."> and the translated pairs tr<"Czech", "English">.
+// TEXTS_HEADER gets one line per distinct text, QXB_TEXT("...") or
+// QXB_TR("...", "..."), the literals as the source spells them (escapes,
+// prefixes and adjacent pieces kept), so the test compiles exactly what the
+// game compiles. STRAYS_HEADER gets one line QXB_STRAY("file:line") for every
 // string or character literal outside that mechanism that holds a byte
 // above 127: such a text would reach the screen unconverted.
 //
@@ -198,7 +199,7 @@ private:
 };
 
 struct Results {
-    std::vector<std::string> texts;  // distinct spellings, in order of first sight
+    std::vector<std::string> texts;  // distinct lines of the header, in order of first sight
     std::set<std::string> seen;
     std::vector<std::string> strays;  // "file:line"
 };
@@ -206,8 +207,23 @@ struct Results {
 // Sorts the tokens of one file into converted texts and stray literals.
 void collect(const std::vector<Token>& tokens, const std::string& name, Results& results)
 {
-    auto addText = [&](const std::string& spelling) {
-        if (results.seen.insert(spelling).second) results.texts.push_back(spelling);
+    auto addText = [&](const std::string& line) {
+        if (results.seen.insert(line).second) results.texts.push_back(line);
+    };
+    // The adjacent pieces from `at` as one spelling; `at` moves past them.
+    auto group = [&](std::size_t& at, std::string& suffix) {
+        std::string spelling;
+        while (at < tokens.size() && tokens[at].kind == Token::string) {
+            if (!spelling.empty()) spelling += ' ';
+            spelling += tokens[at].text;
+            if (!tokens[at].suffix.empty()) suffix = tokens[at].suffix;
+            ++at;
+        }
+        return spelling;
+    };
+    auto after = [&](std::size_t at, const char* identifier) {
+        return at >= 2 && tokens[at - 1].kind == Token::punctuation && tokens[at - 1].text == "<" &&
+               tokens[at - 2].kind == Token::identifier && tokens[at - 2].text == identifier;
     };
     for (std::size_t i = 0; i < tokens.size();) {
         const Token& t = tokens[i];
@@ -222,19 +238,23 @@ void collect(const std::vector<Token>& tokens, const std::string& name, Results&
         }
         // Adjacent pieces make one literal; a suffix on any of them is its suffix.
         std::size_t end = i;
-        std::string spelling;
         std::string suffix;
-        while (end < tokens.size() && tokens[end].kind == Token::string) {
-            if (!spelling.empty()) spelling += ' ';
-            spelling += tokens[end].text;
-            if (!tokens[end].suffix.empty()) suffix = tokens[end].suffix;
-            ++end;
+        const std::string spelling = group(end, suffix);
+        if (after(i, "tr")) {
+            // tr<"Czech", "English">: both halves, the comma between them.
+            std::size_t english = end + 1;
+            std::string ignored;
+            if (end >= tokens.size() || tokens[end].text != "," || english >= tokens.size() ||
+                tokens[english].kind != Token::string)
+                throw ScanError{name + ":" + std::to_string(t.line), "tr< without its English text"};
+            std::size_t englishEnd = english;
+            const std::string translation = group(englishEnd, ignored);
+            addText("QXB_TR(" + spelling + ", " + translation + ")");
+            i = englishEnd;
+            continue;
         }
-        const bool asTemplateArgument = i >= 2 && tokens[i - 1].kind == Token::punctuation &&
-                                        tokens[i - 1].text == "<" && tokens[i - 2].kind == Token::identifier &&
-                                        tokens[i - 2].text == "cpChar";
-        if (suffix == "_cp" || asTemplateArgument) {
-            addText(spelling);
+        if (suffix == "_cp" || after(i, "cpChar")) {
+            addText("QXB_TEXT(" + spelling + ")");
         } else {
             for (std::size_t k = i; k < end; ++k)
                 if (tokens[k].nonAscii) results.strays.push_back(name + ":" + std::to_string(tokens[k].line));
@@ -316,7 +336,7 @@ int main(int argc, char** argv)
 
     std::string texts = "// Made by qxb_textscan from the game's sources: every text that goes\n"
                         "// through the code page conversion, once each.\n";
-    for (const auto& t : results.texts) texts += "QXB_TEXT(" + t + ")\n";
+    for (const auto& t : results.texts) texts += t + "\n";
     std::string strays = "// Made by qxb_textscan: literals with bytes above 127 outside \"\"_cp and cpChar.\n";
     for (const auto& s : results.strays) strays += "QXB_STRAY(" + quotedForC(s) + ")\n";
 
