@@ -23,7 +23,7 @@ Recorder r;
 // Each line reaches the file at once, so a game ended by a signal keeps it.
 void writeLine(std::string_view text)
 {
-    std::fwrite(text.data(), 1, text.size(), r.file);
+    if (!text.empty()) std::fwrite(text.data(), 1, text.size(), r.file);
     std::fputc('\n', r.file);
     std::fflush(r.file);
 }

@@ -1,7 +1,8 @@
 // QXB: the game program. Its own name tells it where its file lies beside
 // the data files; the options choose how it is played.
 // DEPARTS: the original read no command line; the options add plain text
-// (for screen readers and scripts), the key recorder and --help, --version.
+// (for screen readers and scripts), the window, the key recorder and
+// --help, --version.
 #include <unistd.h>
 
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include "console/console.h"
 #include "console/plain/plain.h"
 #include "console/recorder.h"
+#include "console/window/window.h"
 #include "game/shell/shell.h"
 #include "textfiles/cptext.h"
 
@@ -29,7 +31,7 @@ namespace {
 #endif
 
 constexpr std::string_view usage =
-    "Usage: qxb [--plain [--sound]] [--record FILE]\n"
+    "Usage: qxb [--plain [--sound] | --window [--monitor-shape]] [--record FILE]\n"
     QXB_ABOUT
     "\n"
     "  --plain        play in plain text: what the screen shows comes as lines on\n"
@@ -38,9 +40,15 @@ constexpr std::string_view usage =
     "                 their own are the function keys); for screen readers,\n"
     "                 scripts and transcripts\n"
     "  --sound        with --plain: play the speaker's tones, in the game's time\n"
+    "  --window       play in a window of its own, the PC's screen pixel for pixel\n"
+    "                 (Alt+Enter: full screen); without a terminal on standard\n"
+    "                 input but with a display, qxb opens the window by itself\n"
+    "  --monitor-shape\n"
+    "                 with --window: the picture in the 4:3 shape of a PC monitor\n"
     "  --record FILE, --record=FILE\n"
-    "                 in the terminal: write every key pressed to FILE, as the\n"
-    "                 lines --plain reads: qxb --plain < FILE plays the game again\n"
+    "                 in the terminal or the window: write every key pressed to\n"
+    "                 FILE, as the lines --plain reads: qxb --plain < FILE plays\n"
+    "                 the game again\n"
     "  --help         show this help and exit\n"
     "  --version      show the version and exit\n";
 
@@ -59,6 +67,8 @@ int main(int argc, char** argv)
     using namespace std::string_view_literals;
     bool plain = false;
     bool sound = false;
+    bool window = false;
+    bool monitorShape = false;
     const char* recordFile = nullptr;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -76,6 +86,10 @@ int main(int argc, char** argv)
             plain = true;
         } else if (arg == "--sound"sv) {
             sound = true;
+        } else if (arg == "--window"sv) {
+            window = true;
+        } else if (arg == "--monitor-shape"sv) {
+            monitorShape = true;
         } else if (arg == "--record"sv) {
             if (i + 1 >= argc) refuse("--record needs the name of the file to write");
             recordFile = argv[++i];
@@ -90,11 +104,17 @@ int main(int argc, char** argv)
     }
     if (sound && !plain) refuse("--sound goes with --plain (the terminal edition always sounds)");
     if (recordFile != nullptr && plain) refuse("--record records the terminal edition; --plain reads its file");
+    if (window && plain) refuse("--window and --plain are two ways to play: choose one");
+    if (monitorShape && !window) refuse("--monitor-shape goes with --window");
+    // Started from a desktop menu, with no terminal: the window.
+    if (!plain && !window && !isatty(0) && qxb::console::displayAvailable()) window = true;
 
     if (plain) {
         qxb::console::usePlainText(sound);
     } else {
-        if (!isatty(0)) {
+        if (window) {
+            qxb::console::useWindow({.monitorShape = monitorShape});
+        } else if (!isatty(0)) {
             const std::string_view text = qxb::console::notATerminalText;
             std::fprintf(stderr, "%.*s; qxb --plain plays in plain text from it\n", static_cast<int>(text.size()),
                          text.data());

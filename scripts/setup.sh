@@ -4,23 +4,28 @@
 # there.
 #
 #   scripts/setup.sh play      building and playing (play.sh): the compiler,
-#                              CMake, Ninja, ncursesw and PortAudio
+#                              CMake, Ninja, ncursesw, PortAudio, SDL2 (the
+#                              window) and zlib (the build's font and
+#                              picture tools)
 #   scripts/setup.sh package   play, and what cpack -G DEB needs
 #                              (dpkg-shlibdeps, file) (package.sh)
 #   scripts/setup.sh test      everything the tests need (test.sh): package,
 #                              the test frameworks, clang and its runtime for
 #                              the fuzz targets, tmux, lintian, man, unzip,
-#                              xmllint, strace (the injected faults)
+#                              xmllint, strace (the injected faults), the X
+#                              server and tools the window's test drives and
+#                              reads it with, and the console fonts the VGA
+#                              font is made from
 #   scripts/setup.sh web       the browser edition's build and tests
 #                              (setup-web.sh, which adds the widget from npm):
 #                              Debian's emscripten, the headless browser and
 #                              its DevTools client, the font and the font cutter
 set -euo pipefail
 
-play=(g++ cmake ninja-build pkg-config libncurses-dev portaudio19-dev libasound2-dev)
+play=(g++ cmake ninja-build pkg-config libncurses-dev portaudio19-dev libasound2-dev libsdl2-dev zlib1g-dev)
 package=("${play[@]}" dpkg-dev file)
 test=("${package[@]}" libgtest-dev libgmock-dev libbenchmark-dev tmux clang libclang-rt-14-dev
-      lintian man-db unzip libxml2-utils strace)
+      lintian man-db unzip libxml2-utils strace xvfb xdotool x11-apps imagemagick console-setup-linux)
 web=(emscripten chromium python3-websocket fonts-dejavu-core python3-fonttools python3-brotli)
 # emscripten needs some node. A machine may have NodeSource's nodejs, whose
 # package also provides npm and conflicts with Debian's npm package: then

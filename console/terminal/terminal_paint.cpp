@@ -5,16 +5,11 @@
 #include <cstring>
 
 #include "console/console.h"
+#include "console/vga/vga.h"
 #include "textfiles/codepages.h"
 
 namespace qxb::console::terminal {
 namespace {
-
-// The VGA text palette, in the PC's order of colours.
-constexpr std::uint32_t vga[16] = {
-    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
-};
 
 // The levels of the 256-colour table's 6x6x6 cube (entries 16..231); the
 // grey ramp 232..255 runs 8, 18, .. 238.
@@ -54,7 +49,7 @@ void appendColour(std::string& out, ColourOutput output, int introducer, int col
 {
     out += ';';
     appendNumber(out, introducer);
-    const std::uint32_t rgb = vgaColour(colour);
+    const std::uint32_t rgb = vga::colourRgb(colour);
     if (output == ColourOutput::direct) {
         out += ";2";
         for (int shift : {16, 8, 0}) {
@@ -115,8 +110,6 @@ ColourOutput chooseColourOutput(const ColourFacts& facts)
     if (facts.colours >= 256) return ColourOutput::cube256;
     return ColourOutput::palette;
 }
-
-std::uint32_t vgaColour(int colour) { return vga[colour & 15]; }
 
 int nearestCubeEntry(std::uint32_t rgb)
 {

@@ -1,9 +1,9 @@
 // The PC's colours on a terminal. A terminal with 256 colours or direct
-// colour gets the VGA colours themselves (SGR 38;5 with the nearest entries
-// of the 6x6x6 cube and the grey ramp, or SGR 38;2 with the exact values),
-// written here as the bytes of a repaint; one with fewer colours, or a
-// player who asks for it (QXB_PALETTE=terminal), gets the terminal's own 16
-// palette entries through curses. Knows nothing of curses: the tests feed it
+// colour gets the VGA colours themselves (console/vga's palette: SGR 38;5
+// with the nearest entries of the 6x6x6 cube and the grey ramp, or SGR
+// 38;2 with the exact values), written here as the bytes of a repaint; one
+// with fewer colours, or a player who asks for it (QXB_PALETTE=terminal),
+// gets the terminal's own 16 palette entries through curses. Knows nothing of curses: the tests feed it
 // a screen model and read the bytes.
 #pragma once
 
@@ -31,8 +31,6 @@ struct ColourFacts {
 
 ColourOutput chooseColourOutput(const ColourFacts& facts);
 
-// The VGA colour of PC colour 0..15 as 0xRRGGBB.
-std::uint32_t vgaColour(int colour);
 // The entry 16..255 of the 256-colour table nearest to 0xRRGGBB.
 int nearestCubeEntry(std::uint32_t rgb);
 

@@ -69,6 +69,9 @@ E2E_EXIT_CODE=""
 E2E_CLEANUPS=()
 export LC_ALL=C.UTF-8
 unset TMUX TMUX_PANE
+# No display: without a terminal qxb would open its window by itself. The
+# window's own test starts an X server and sets DISPLAY.
+unset DISPLAY WAYLAND_DISPLAY
 
 e2e_tmux() { tmux -L "$E2E_SOCKET" "$@"; }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The pictures of the screens under docs/screens are those the game draws
-# now: qxb_screenshots plays the three moments afresh and every picture must
-# equal its committed copy byte for byte. After a change that alters a
+# now: qxb_screenshots plays the three moments afresh and every picture (PNG,
+# the VGA renderer's frame) must equal its committed copy byte for byte. After a change that alters a
 # screen: cmake --build build --target qxb_update_screens, and commit them.
 set -u
 
@@ -20,17 +20,12 @@ trap 'rm -rf "$fresh"' EXIT
 
 failed=0
 for name in title location death; do
-    if command -v xmllint >/dev/null && ! xmllint --noout "$fresh/$name.svg"; then
-        echo "FAIL: test_screens: $name.svg is not well-formed XML" >&2
-        failed=1
-    fi
-    committed="$QXB_SOURCE_DIR/docs/screens/$name.svg"
+    committed="$QXB_SOURCE_DIR/docs/screens/$name.png"
     if [ ! -f "$committed" ]; then
-        echo "FAIL: test_screens: docs/screens/$name.svg is missing" >&2
+        echo "FAIL: test_screens: docs/screens/$name.png is missing" >&2
         failed=1
-    elif ! cmp -s "$committed" "$fresh/$name.svg"; then
-        echo "FAIL: test_screens: docs/screens/$name.svg is stale; the game now draws:" >&2
-        diff "$committed" "$fresh/$name.svg" | head -20 >&2
+    elif ! cmp -s "$committed" "$fresh/$name.png"; then
+        echo "FAIL: test_screens: docs/screens/$name.png is stale; the game now draws another picture" >&2
         failed=1
     fi
 done

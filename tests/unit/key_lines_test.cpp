@@ -68,6 +68,8 @@ TEST(KeyRecorderTest, WritesEachInputAsTheLineThePlainConsoleReads)
          {{Input::text, "ab" + keys({0, key::left, 0, key::f5}) + "c" + enter}}, "abc\n"},
         {"a key wait: the key, Enter as an empty line, a function key by name",
          {{Input::key, "a"}, {Input::key, enter}, {Input::key, keys({0, key::f1})}}, "a\n\nF1\n"},
+        {"a key without a name at a key wait goes on as Enter does",
+         {{Input::key, keys({0, key::shiftF1})}, {Input::key, keys({0, key::altX})}}, "\n\n"},
         {"a choice: letters and the arrows by name",
          {{Input::choice, keys({0, key::down})}, {Input::choice, "q"}}, "Down\nq\n"},
         {"control keys at a key wait or a choice by name",

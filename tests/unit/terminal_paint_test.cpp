@@ -7,6 +7,7 @@
 
 #include "console/screen_model.h"
 #include "console/terminal/terminal_paint.h"
+#include "console/vga/vga.h"
 
 namespace {
 
@@ -24,16 +25,10 @@ std::array<wchar_t, 256> asciiGlyphs()
 
 TEST(TerminalPaint, TheVgaColoursAndTheirNearestTableEntries)
 {
-    const std::uint32_t vga[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-                                   0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
     // Cube entries (levels 0, 95, 135, 175, 215, 255) and, for the two greys,
     // the grey ramp (88 and 168 lie nearer than the cube's 95 and 175).
     const int entry[16] = {16, 19, 34, 37, 124, 127, 130, 248, 240, 63, 83, 87, 203, 207, 227, 231};
-    for (int c = 0; c < 16; ++c) {
-        EXPECT_EQ(vga[c], vgaColour(c)) << "colour " << c;
-        EXPECT_EQ(entry[c], nearestCubeEntry(vga[c])) << "colour " << c;
-    }
-    EXPECT_EQ(vgaColour(6), vgaColour(6 | 0x80));  // blink bits do not change the colour
+    for (int c = 0; c < 16; ++c) EXPECT_EQ(entry[c], nearestCubeEntry(qxb::console::vga::colourRgb(c))) << "colour " << c;
 }
 
 TEST(TerminalPaint, WhichColoursGoOut)

@@ -1,26 +1,29 @@
 // qxb_screenshots: plays the real game on the virtual console with scripted
-// keys and writes the screen as an SVG picture at three moments: the title
-// screen, a location with the prompt, and the death screen.
+// keys and writes the screen as a PNG picture at three moments: the title
+// screen, a location with the prompt, and the death screen. The pictures
+// are the VGA renderer's frames, pixel for pixel what the window shows
+// (the blink in its first phase: blinking text and the cursor shown).
 //
 // Usage: qxb_screenshots DATA_DIR OUT_DIR
 //        qxb_screenshots --icon FILE
 // DATA_DIR holds the Czech edition's data files; the pictures go to
-// OUT_DIR/title.svg, location.svg and death.svg. Each moment is where the
+// OUT_DIR/title.png, location.png and death.png. Each moment is where the
 // game waits for a key that the script no longer has: the virtual console
 // then throws KeysExhausted and the screen is taken as it stands. The
 // virtual clock and its random generator make every picture the same on
 // every run. Exit code 1 when a screen does not show what it should.
 //
-// With --icon it draws the program's icon instead: the title's brown double
-// frame on blue, grown by the game's own frame effect to 13 by 5 cells
-// around "QXB" in the title's light red, with a cell of blue around it
-// (150 by 140 pixels).
+// With --icon it draws the program's icon instead, as SVG: the title's
+// brown double frame on blue, grown by the game's own frame effect to 13 by
+// 5 cells around "QXB" in the title's light red, with a cell of blue
+// around it (150 by 140 pixels).
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 #include <system_error>
 
 #include <unistd.h>
@@ -32,6 +35,9 @@
 #include "game/screens/screens.h"
 #include "game/shell/shell.h"
 #include "textfiles/cptext.h"
+#include "console/backend.h"
+#include "console/vga/vga.h"
+#include "tools/screenshots/png.h"
 #include "tools/screenshots/svg.h"
 
 namespace {
@@ -41,7 +47,6 @@ namespace fs = std::filesystem;
 
 struct Shot {
     std::string_view file;
-    std::string_view title;
     std::string_view mustShow;  // UTF-8 text the finished screen must contain
     std::function<void()> play;  // scripts keys and runs the game until it waits
 };
@@ -60,9 +65,10 @@ bool takeShot(const Shot& shot, const fs::path& outDir)
         std::fprintf(stderr, "qxb_screenshots: %s: the game ended (exit code %d)\n", std::string(shot.file).c_str(),
                      ended.exitCode);
     }
-    const screenshots::SvgCursor cursor{vcon::cursorVisible(), console::cursorColumn(), console::cursorRow()};
     const std::string screen = vcon::screenText();
-    const std::string svg = screenshots::screenSvg(&vcon::cell, CodePage::cp852, shot.title, cursor);
+    std::vector<std::uint32_t> frame(console::vga::framePixels);
+    console::vga::renderFrame(console::screenModel(), CodePage::cp852, {}, frame);
+    const std::string png = screenshots::pngOfFrame(frame, console::vga::frameWidth, console::vga::frameHeight);
     console::stop();
 
     if (!waiting) {
@@ -77,9 +83,9 @@ bool takeShot(const Shot& shot, const fs::path& outDir)
     }
     const fs::path path = outDir / shot.file;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << svg;
+    out << png;
     out.close();
-    if (!out) {
+    if (!out || png.empty()) {
         std::fprintf(stderr, "qxb_screenshots: cannot write %s\n", path.c_str());
         return false;
     }
@@ -159,9 +165,9 @@ int main(int argc, char** argv)
     }
 
     const Shot shots[] = {
-        {"title.svg", "QXB: the title screen", "O P E R A T I O N   T A R V O S K", titleMoment},
-        {"location.svg", "QXB: a location and the prompt", "seber pen", locationMoment},
-        {"death.svg", "QXB: the death screen", "Your score is 5 points", deathMoment},
+        {"title.png", "O P E R A T I O N   T A R V O S K", titleMoment},
+        {"location.png", "seber pen", locationMoment},
+        {"death.png", "Your score is 5 points", deathMoment},
     };
     bool ok = true;
     for (const Shot& shot : shots) ok = takeShot(shot, outDir) && ok;

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 
+#include "console/vga/vga.h"
+
 namespace qxb::screenshots {
 
 namespace {
@@ -14,14 +16,21 @@ namespace {
 using console::Cell;
 using console::ScreenModel;
 
-// The VGA text palette, by colour number: 0 black, 1 blue, 2 green, 3 cyan,
-// 4 red, 5 magenta, 6 brown, 7 light grey, 8 dark grey, 9 light blue,
-// 10 light green, 11 light cyan, 12 light red, 13 light magenta, 14 yellow,
-// 15 white.
-constexpr std::array<std::string_view, 16> palette = {
-    "#000000", "#0000AA", "#00AA00", "#00AAAA", "#AA0000", "#AA00AA", "#AA5500", "#AAAAAA",
-    "#555555", "#5555FF", "#55FF55", "#55FFFF", "#FF5555", "#FF55FF", "#FFFF55", "#FFFFFF",
+// The VGA text palette as SVG colours, by colour number.
+struct SvgPalette {
+    std::array<std::array<char, 8>, 16> text{};
+    constexpr SvgPalette()
+    {
+        constexpr char hex[] = "0123456789ABCDEF";
+        for (std::size_t c = 0; c < 16; ++c) {
+            text[c][0] = '#';
+            for (int digit = 0; digit < 6; ++digit)
+                text[c][static_cast<std::size_t>(1 + digit)] = hex[(console::vga::palette[c] >> (20 - 4 * digit)) & 15];
+        }
+    }
+    std::string_view operator[](std::size_t colour) const { return {text[colour].data(), 7}; }
 };
+constexpr SvgPalette palette;
 
 // A cell of 10x20 pixels and a 17-pixel font: the frame characters of a
 // common monospace font then meet their neighbours above and below.
@@ -30,10 +39,12 @@ constexpr int cellHeight = 20;
 constexpr int fontSize = 17;
 constexpr int baseline = 15;  // from the top of the cell
 constexpr int cursorHeight = 2;
-// Whole periods of the blinking (shown, then hidden for half of it): the
-// characters near a second, the cursor twice as fast, as on a VGA.
-constexpr std::string_view textBlinkPeriod = "0.914s";
-constexpr std::string_view cursorBlinkPeriod = "0.457s";
+// Whole periods of the blinking (shown, then hidden for half of it), in
+// milliseconds, from the VGA's frame counts.
+std::string blinkPeriod(int framesPerPhase)
+{
+    return std::to_string(2 * framesPerPhase * 1000 / console::vga::refreshHz) + "ms";
+}
 
 bool blank(unsigned char byte, CodePage page)
 {
@@ -145,7 +156,7 @@ std::string screenSvg(CellAt cellAt, CodePage page, std::string_view title, SvgC
     for (int row = region.firstRow; row <= lastRow; ++row) appendTextRuns(blinking, cellAt, page, region, row, true);
     if (!blinking.empty()) {
         out += "<g>\n<animate attributeName=\"visibility\" values=\"visible;hidden\" calcMode=\"discrete\" dur=\"";
-        out += std::string(textBlinkPeriod) + "\" repeatCount=\"indefinite\"/>\n" + blinking + "</g>\n";
+        out += blinkPeriod(console::vga::textBlinkFrames) + "\" repeatCount=\"indefinite\"/>\n" + blinking + "</g>\n";
     }
     out += "</g>\n";
 
@@ -158,7 +169,7 @@ std::string screenSvg(CellAt cellAt, CodePage page, std::string_view title, SvgC
                number(cellWidth) + "\" height=\"" + number(cursorHeight) + "\" fill=\"" +
                std::string(palette[under.foreground & 0x0F]) + "\">\n";
         out += "<animate attributeName=\"visibility\" values=\"visible;hidden\" calcMode=\"discrete\" dur=\"" +
-               std::string(cursorBlinkPeriod) + "\" repeatCount=\"indefinite\"/>\n</rect>\n";
+               blinkPeriod(console::vga::cursorBlinkFrames) + "\" repeatCount=\"indefinite\"/>\n</rect>\n";
     }
     out += "</svg>\n";
     return out;

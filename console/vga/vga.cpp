@@ -1,0 +1,87 @@
+// The text mode's pixels: each cell's glyph in its two colours, the ninth
+// column by the line-graphics rule, blinking characters and the cursor by
+// the frame counter.
+#include "console/vga/vga.h"
+
+#include "console/vga/font.h"
+
+namespace qxb::console::vga {
+namespace {
+
+std::uint64_t frameAt(std::uint64_t milliseconds) { return milliseconds * refreshHz / 1000; }
+
+// The first millisecond at which the frame counter reaches `frame`.
+std::uint64_t millisecondOf(std::uint64_t frame) { return (frame * 1000 + refreshHz - 1) / refreshHz; }
+
+bool hasPixels(const Glyph& glyph)
+{
+    for (std::uint8_t row : glyph)
+        if (row != 0) return true;
+    return false;
+}
+
+}  // namespace
+
+BlinkPhase phaseAt(std::uint64_t milliseconds)
+{
+    const std::uint64_t frame = frameAt(milliseconds);
+    return {frame / textBlinkFrames % 2 == 0, frame / cursorBlinkFrames % 2 == 0};
+}
+
+Blinking whatBlinks(const ScreenModel& model, CodePage page)
+{
+    Blinking blinking;
+    blinking.cursor = model.cursorVisible();
+    const auto& font = glyphs(page);
+    for (int row = 1; row <= ScreenModel::rows && !blinking.text; ++row)
+        for (int column = 1; column <= ScreenModel::columns; ++column) {
+            const Cell& cell = model.cell(column, row);
+            if (cell.blink && cell.foreground != cell.background && hasPixels(font[cell.ch])) {
+                blinking.text = true;
+                break;
+            }
+        }
+    return blinking;
+}
+
+std::optional<std::uint64_t> nextPhaseTurn(std::uint64_t milliseconds, Blinking blinking)
+{
+    if (!blinking.text && !blinking.cursor) return std::nullopt;
+    const std::uint64_t step = blinking.cursor ? cursorBlinkFrames : textBlinkFrames;
+    return millisecondOf((frameAt(milliseconds) / step + 1) * step);
+}
+
+void renderCell(const Cell& cell, CodePage page, bool textShown, bool cursor, int column, int row,
+                std::span<std::uint32_t> frame)
+{
+    if (column < 1 || column > ScreenModel::columns || row < 1 || row > ScreenModel::rows ||
+        frame.size() < framePixels)
+        return;
+    const Glyph& glyph = glyphs(page)[cell.ch];
+    const std::uint32_t background = colourRgb(cell.background & 7);
+    const std::uint32_t foreground = cell.blink && !textShown ? background : colourRgb(cell.foreground);
+    const std::uint32_t cursorColour = colourRgb(cell.foreground);
+    const bool ninth = repeatsEighthColumn(cell.ch);
+    const std::size_t left = static_cast<std::size_t>((column - 1) * cellWidth);
+    for (int line = 0; line < cellHeight; ++line) {
+        const bool underline = cursor && line >= cursorFirstLine && line <= cursorLastLine;
+        const unsigned bits = underline ? 0xFFu : glyph[static_cast<std::size_t>(line)];
+        const std::uint32_t ink = underline ? cursorColour : foreground;
+        std::uint32_t* out = frame.data() + static_cast<std::size_t>((row - 1) * cellHeight + line) * frameWidth + left;
+        for (int x = 0; x < glyphWidth; ++x) out[x] = (bits & (0x80u >> x)) != 0 ? ink : background;
+        out[glyphWidth] = ninth && (bits & 1u) != 0 ? ink : background;
+    }
+}
+
+void renderFrame(const ScreenModel& model, CodePage page, BlinkPhase phase, std::span<std::uint32_t> frame)
+{
+    if (frame.size() < framePixels) return;
+    const bool cursorDrawn = model.cursorVisible() && phase.cursorShown;
+    for (int row = 1; row <= ScreenModel::rows; ++row)
+        for (int column = 1; column <= ScreenModel::columns; ++column) {
+            const bool cursor = cursorDrawn && column == model.cursorColumn() && row == model.cursorRow();
+            renderCell(model.cell(column, row), page, phase.textShown, cursor, column, row, frame);
+        }
+}
+
+}  // namespace qxb::console::vga
