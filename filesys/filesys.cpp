@@ -11,8 +11,23 @@
 #include "textfiles/ascii.h"
 #include "textfiles/transliterate.h"
 
+#ifdef __EMSCRIPTEN__
+// In a web page the folder lives in the browser's storage, which other tabs
+// of the page share: this reads it back into the folder
+// (filesys/browser_storage.js).
+extern "C" void qxb_storage_refresh();
+#endif
+
 namespace qxb::fsys {
 namespace {
+
+// Before the player's files are listed or looked up.
+void refreshFolder()
+{
+#ifdef __EMSCRIPTEN__
+    qxb_storage_refresh();
+#endif
+}
 
 // The letters of the code pages' upper halves: accented Latin (not × or
 // ÷), Greek, µ.
@@ -118,10 +133,15 @@ std::string resolvePath(std::string_view name, Naming naming)
 
 std::string hostPath(std::string_view name) { return resolvePath(name, {}); }
 
-std::string hostPath(std::string_view name, CodePage page) { return resolvePath(name, {true, page}); }
+std::string hostPath(std::string_view name, CodePage page)
+{
+    refreshFolder();
+    return resolvePath(name, {true, page});
+}
 
 std::vector<DirEntry> listByExtension(std::string_view extension)
 {
+    refreshFolder();
     std::vector<DirEntry> entries;
     DIR* dir = ::opendir(".");
     if (dir == nullptr) return entries;

@@ -53,7 +53,8 @@ bool shownName(std::string_view host, CodePage page, std::string& shown);
 // As hostPath above, for a name typed in `page`: each level is converted to
 // UTF-8, the exact host name first; otherwise the first entry whose shown
 // name matches the level without regard to case, Czech letters included.
-// A level that matches nothing is kept as converted.
+// A level that matches nothing is kept as converted. In a web page the
+// folder is read back from the browser's storage first, as for a listing.
 std::string hostPath(std::string_view name, CodePage page);
 
 // Why the host refused a file operation: every error number the host may

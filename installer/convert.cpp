@@ -19,9 +19,8 @@ namespace {
 
 constexpr std::size_t bufferWords = 4096;
 
-}  // namespace
-
-void convertTextFile(std::string_view source, std::string_view target)
+// The conversion, with the noise of the clock when `noise` is null.
+void convert(std::string_view source, std::string_view target, NoiseGenerator* noise)
 {
     console::write(source);
     console::write(" ");
@@ -63,7 +62,8 @@ void convertTextFile(std::string_view source, std::string_view target)
                     console::showNow();
                 }
             } else {
-                written = encodeChar(transliterate(decodeChar(word)));
+                const unsigned char c = transliterate(decodeChar(word));
+                written = noise != nullptr ? encodeChar(c, *noise) : encodeChar(c);
             }
             buffer[i] = static_cast<unsigned char>(written & 0xFF);
             buffer[i + 1] = static_cast<unsigned char>(written >> 8);
@@ -86,6 +86,18 @@ void convertTextFile(std::string_view source, std::string_view target)
     if (::close(out) != 0) console::runtimeError(fsys::dosError::diskWrite, target);
     console::lineEnd();
     console::showNow();
+}
+
+}  // namespace
+
+void convertTextFile(std::string_view source, std::string_view target)
+{
+    convert(source, target, nullptr);
+}
+
+void convertTextFile(std::string_view source, std::string_view target, NoiseGenerator& noise)
+{
+    convert(source, target, &noise);
 }
 
 }  // namespace qxb::installer

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "textfiles/codec.h"
+
 namespace qxb::installer {
 
 // The whole installer, from the edition screen to the closing screen.
@@ -17,7 +19,11 @@ int installMain();
 // kept, a progress dot for every fifth line end. Both names are DOS names.
 // A file that cannot be read or written ends the program with the run-time
 // error report.
+// The noise of the new words comes from the clock, as the installer's always
+// did; the build's own run passes a generator of its own instead, so the
+// same files give the same converted files.
 void convertTextFile(std::string_view source, std::string_view target);
+void convertTextFile(std::string_view source, std::string_view target, NoiseGenerator& noise);
 
 // The host path of a DOS target directory or file name: "\" and "/" both
 // separate levels; a drive prefix such as "C:" stands for the user's home

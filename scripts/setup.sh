@@ -7,32 +7,33 @@
 #                              CMake, Ninja, ncursesw, PortAudio, SDL2 (the
 #                              window) and zlib (the build's font and
 #                              picture tools)
-#   scripts/setup.sh package   play, and what cpack -G DEB needs
-#                              (dpkg-shlibdeps, file) (package.sh)
+#   scripts/setup.sh package   play, and what dpkg-buildpackage needs
+#                              (debhelper, dpkg-dev, file) (package.sh)
 #   scripts/setup.sh test      everything the tests need (test.sh): package,
 #                              the test frameworks, clang and its runtime for
 #                              the fuzz targets, tmux, lintian, man, unzip,
 #                              xmllint, strace (the injected faults), the X
 #                              server and tools the window's test drives and
-#                              reads it with, and the console fonts the VGA
-#                              font is made from
+#                              reads it with, the console fonts the VGA font
+#                              is made from, and the checkers of the desktop
+#                              entry and the AppStream metadata
 #   scripts/setup.sh web       the browser edition's build and tests
-#                              (setup-web.sh, which adds the widget from npm):
-#                              Debian's emscripten, the headless browser and
-#                              its DevTools client, the font and the font cutter
+#                              (setup-web.sh): Debian's emscripten, the
+#                              headless browser and its DevTools client, and
+#                              eslint for the page's script
 set -euo pipefail
 
 play=(g++ cmake ninja-build pkg-config libncurses-dev portaudio19-dev libasound2-dev libsdl2-dev zlib1g-dev)
-package=("${play[@]}" dpkg-dev file)
+package=("${play[@]}" dpkg-dev debhelper file)
 test=("${package[@]}" libgtest-dev libgmock-dev libbenchmark-dev tmux clang libclang-rt-14-dev
-      lintian man-db unzip libxml2-utils strace xvfb xdotool x11-apps imagemagick console-setup-linux)
-web=(emscripten chromium python3-websocket fonts-dejavu-core python3-fonttools python3-brotli)
-# emscripten needs some node. A machine may have NodeSource's nodejs, whose
-# package also provides npm and conflicts with Debian's npm package: then
+      lintian man-db unzip libxml2-utils strace xvfb xdotool x11-apps imagemagick console-setup-linux
+      appstream desktop-file-utils)
+web=(emscripten chromium python3-websocket eslint)
+# emscripten and the page's unit tests need some node. A machine may have
+# NodeSource's nodejs, which conflicts with Debian's node packages: then
 # nothing of Node comes from Debian, only where there is no node at all.
 command -v node >/dev/null || web+=(nodejs)
-command -v npm >/dev/null || web+=(npm)
-# No recommends for those: emscripten's and fontTools' pull in scipy and friends.
+# No recommends for those: emscripten's pull in scipy and friends.
 options=()
 
 case "${1:-}" in

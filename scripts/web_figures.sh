@@ -6,11 +6,12 @@
 #        (defaults: build-web/dist/web and build-web/native/dist; run
 #         scripts/web.sh --build first)
 #
-# - bytes sent to the player, gzip -9: the game of one edition (wasm + js)
-#   with its data, the page's own code, the widget and the font
+# - bytes fetched to the first frame, gzip -9: the page, its script modules
+#   and style, the icon, and the game of one edition (js, wasm, data)
 # - navigation to the title's first frame, headless Chromium on 127.0.0.1,
 #   the browser's cache off, median of 5 (tests/web/figures.py)
-# - main-thread busy time idle at the prompt for IDLE_SECONDS (default 10)
+# - main-thread busy time, the renderer's and the GPU process's CPU, and the
+#   renderer's PSS, idle at the prompt for IDLE_SECONDS (default 10)
 # - the opening's wall time against its own delays and tones, in the page
 #   and (scripts/measure_opening.sh) in the terminal
 set -euo pipefail
@@ -22,11 +23,10 @@ gz() { local sum=0 f; for f in "$@"; do sum=$((sum + $(gzip -9c "$site/$f" | wc 
 raw() { local sum=0 f; for f in "$@"; do sum=$((sum + $(wc -c <"$site/$f"))); done; echo "$sum"; }
 kb() { awk -v b="$1" 'BEGIN { printf "%.1f kB", b / 1000 }'; }
 
-game=$(gz qxb-cs.wasm qxb-cs.js qxb-cs.data)
-page=$(gz index.html qxb.js qxb.css)
-widget=$(gz xterm.js xterm.css addon-webgl.js)
-font=$(gz qxb-mono.woff2)
-full_font=$(wc -c </usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf)
+game_files=(qxb-cs.wasm qxb-cs.js qxb-cs.data)
+page_files=(index.html qxb.css page.mjs screen.mjs keys.mjs audio.mjs saves.mjs icon-192.png manifest.webmanifest)
+game=$(gz "${game_files[@]}")
+page=$(gz "${page_files[@]}")
 
 declare -A f
 while IFS=$'\t' read -r name value rest; do
@@ -42,13 +42,12 @@ term_total=$(awk '$1 == "total" { print $3 }' <<<"$terminal")
 page_total=$((f[opening_title_ms] + f[opening_rain_ms] + f[opening_pages_ms]))
 pct() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%+.1f %%", 100 * (a - b) / b }'; }
 
-echo "| figure | QXB in the page | target, or the peer |"
+echo "| figure | QXB in the page | target |"
 echo "| --- | --- | --- |"
-echo "| the game of one edition, gzipped: wasm + js + its six data files (Czech) | $(kb "$game") ($(kb "$(raw qxb-cs.wasm qxb-cs.js qxb-cs.data)") unpacked) | |"
-echo "| the page's own code, gzipped: index.html, qxb.js, qxb.css | $(kb "$page") | |"
-echo "| the two together | $(kb $((game + page))) | ≤ 150 kB; js-dos 8.4.1's smallest emulator core alone: 1.46 MB of wasm, 0.50 MB gzipped |"
-echo "| the terminal widget, gzipped: @xterm/xterm 6.0.0 with its WebGL addon 0.19.0 | $(kb "$widget") | |"
-echo "| the font: DejaVu Sans Mono cut to the code pages' glyphs, WOFF2 | $(kb "$font") (the whole TTF: $(kb "$full_font")) | |"
-echo "| navigation to the title's first frame, 127.0.0.1, cache off, median of 5 | ${f[first_frame_ms]} ms (${f[first_frame_ms_rest]} ms) | ≤ 300 ms |"
-echo "| main-thread busy time, idle at the prompt for ${IDLE_SECONDS:-10} s | ${f[idle_busy_percent]} % (${f[idle_busy_percent_rest]}) | < 0.1 % |"
+echo "| fetched to the first frame, gzip -9: the game of one edition (wasm + js + its six data files, Czech) and the page (index.html, its modules and style, the icon, the manifest) | $(kb $((game + page))): game $(kb "$game") ($(kb "$(raw "${game_files[@]}")") unpacked), page $(kb "$page") | ≤ 130 kB |"
+echo "| navigation to the title's first frame, 127.0.0.1, cache off, median of 5 | ${f[first_frame_ms]} ms (${f[first_frame_ms_rest]} ms) | ≤ 150 ms |"
+echo "| main thread busy, idle at the prompt for ${IDLE_SECONDS:-10} s | ${f[idle_busy_percent]} % (${f[idle_busy_percent_rest]}) | < 0.01 % |"
+echo "| main thread busy, idle for ${IDLE_SECONDS:-10} s on a screen where nothing blinks (the title's end) | ${f[still_busy_percent]} % (${f[still_busy_percent_rest]}) | |"
+echo "| renderer processes' CPU (all of the headless browser's), idle at the prompt (the cursor blinks) | ${f[renderer_cpu_percent]} % + GPU ${f[gpu_cpu_percent]} % | < 0.5 %, GPU < 0.5 % |"
+echo "| the page's renderer PSS (all renderers together) | ${f[renderer_pss_mb_rest]} MB (${f[renderer_pss_mb]} MB) | ≤ 40 MB |"
 echo "| the opening (title, rain, six story pages) against its own delays and tones | $page_total ms / $own_total ms ($(pct "$page_total" "$own_total")): title ${f[opening_title_ms]} / $(own title), rain ${f[opening_rain_ms]} / $(own rain), pages ${f[opening_pages_ms]} / $(own pages) | within 10 %; the terminal: $term_total ms ($(pct "$term_total" "$own_total")) |"

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace qxb {
 
@@ -27,5 +28,19 @@ constexpr std::uint16_t encodeCharWith(unsigned char c, unsigned r0, unsigned r3
 // The word for character `c`, its noise digits drawn from a generator seeded
 // afresh from the time of day before each draw.
 std::uint16_t encodeChar(unsigned char c);
+
+// A generator of the noise digits of its own, for the build's tools: the
+// same seed gives the same words, so the same source gives the same files.
+struct NoiseGenerator {
+    std::uint32_t state;
+};
+
+// The word for character `c`, its noise digits drawn from `noise`.
+std::uint16_t encodeChar(unsigned char c, NoiseGenerator& noise);
+
+// The seed of the build's noise: SOURCE_DATE_EPOCH's value (the text given,
+// null when unset) taken modulo 2^32, or a fixed seed when it is unset or
+// empty; nothing for a value that is not a decimal number.
+std::optional<std::uint32_t> buildNoiseSeed(const char* sourceDateEpoch);
 
 }  // namespace qxb

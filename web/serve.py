@@ -15,8 +15,10 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         **http.server.SimpleHTTPRequestHandler.extensions_map,
         ".wasm": "application/wasm",
         ".js": "text/javascript",
+        ".mjs": "text/javascript",
         ".woff2": "font/woff2",
         ".data": "application/octet-stream",
+        ".webmanifest": "application/manifest+json",
     }
 
     def log_message(self, format, *args):  # quiet: the tests read stdout

@@ -1,18 +1,21 @@
 // The console in a web page, for the game compiled to WebAssembly: the
 // realisation behind console.cpp's operations. The one 80x25 model of cells
-// is the truth, as on the terminal; the page (web/qxb.js) shows it in its
-// terminal widget, takes the keys and plays the tones. The program blocks as
-// it does everywhere else: a key read waits on a promise the page resolves
-// with the next key, a delay sleeps on a timer (both through Asyncify), and
-// the model goes to the page at each of these blocking points. While the
-// game waits for a key nothing runs.
-// Typed characters go through the terminal's key decoder (terminal_keys.h),
-// so Esc and a digit, Ctrl+letters and the universal edition's Czech letters
-// come as the terminal gives them; keys beyond the typewriter come decoded
-// from the page, as their BIOS codes.
+// is the truth, as everywhere; the page shows it as the VGA renderer's
+// frame (console/vga), the same pixels as the window, in a canvas, with the
+// screen's text in a layer above it for selecting and copying. The program
+// blocks as it does everywhere else: a key read waits on a promise the page
+// resolves when a key comes, a delay sleeps on a timer (both through
+// Asyncify), and the model goes to the page at each of these blocking
+// points, and again when a blink phase turns while something blinks. While
+// the game waits for a key and nothing blinks, nothing runs.
 //
-// The bridge to the page is console/browser.js; it also sets up the program's
-// file system (the game's folder in the browser's persistent storage).
+// The page sends the browser's raw key events (code, key, modifiers) and
+// pasted text; dom_keys.h says what they are to the PC, and typed
+// characters go through the terminal's key decoder (terminal_keys.h), so
+// Esc and a digit, Ctrl+letters and the universal edition's Czech letters
+// come as the terminal gives them.
+//
+// The bridge to the page is console/browser/browser.js.
 #include <emscripten.h>
 #include <sys/stat.h>
 
@@ -23,49 +26,50 @@
 #include <string>
 
 #include "console/backend.h"
+#include "console/browser/dom_keys.h"
 #include "console/console.h"
 #include "console/screen_model.h"
 #include "console/terminal/terminal_keys.h"
+#include "console/vga/vga.h"
 
-// The page's side (console/browser.js).
+// The page's side (console/browser/browser.js).
 extern "C" {
-// Shows the cells (character byte, then DOS attribute: text colour, background
-// in bits 4-6, blink in bit 7) and the cursor.
-void qxb_present(const std::uint8_t* cells, int column, int row, int cursorVisible);
-// The next key event the page holds, or -1: never waits.
-int qxb_take_event();
-// Waits for the next key event, at most `timeoutMs` (-1: no limit); -1 when none came.
-int qxb_wait_event(int timeoutMs);
+// Shows a frame of RGBA pixels, of which the rectangle at x, y of w by h
+// changed, the screen's text when it changed (its rows as UTF-8, one line
+// each; else null) and where the cursor stands.
+void qxb_present(const std::uint8_t* rgba, int width, int height, int x, int y, int w, int h, const char* text,
+                 int column, int row, int cursorVisible);
+// Waits until a key event has come or `timeoutMs` passed (-1: no limit).
+void qxb_wait_event(int timeoutMs);
 // Starts a square wave of `hertz`, or stops it for 0.
-void qxb_tone(unsigned hertz);
+void qxb_tone(double hertz);
 // The program has ended: the last screen stays, the page offers to play again.
 void qxb_end(int exitCode, const char* report);
-// The byte -> Unicode table of the program's code page, for the widget.
-void qxb_glyphs(const char32_t* table);
 }
 
 namespace qxb::console::browser {
 namespace {
 
-// Key events from the page: a typed Unicode character as itself, an
-// extended PC key as extendedEvent + its code, Ctrl+Break as breakEvent.
-constexpr int extendedEvent = 0x200000;
-constexpr int breakEvent = 0x300000;
-
 // A delay that starts this long after the last one ended begins a new run.
 constexpr double scheduleSlackMs = 50;
-constexpr std::size_t cellCount = static_cast<std::size_t>(screenColumns * screenRows);
+
+// The PC speaker's timer divides this clock by a whole number.
+constexpr double speakerClockHz = 1193182.0;
 
 struct Browser {
     bool started = false;
+    CodePage page = CodePage::cp852;
     terminal::KeyDecoder keys;
+    double startMs = 0;  // when the screen began, for the blink phases
 
     // What the page shows now.
-    std::array<std::uint8_t, cellCount * 2> frame{};
+    std::array<std::uint32_t, vga::framePixels> pixels{};
+    std::array<std::uint8_t, vga::framePixels * 4> rgba{};
     std::uint64_t shownChanges = ~std::uint64_t{0};
     int shownColumn = 0;
     int shownRow = 0;
     int shownCursor = -1;
+    vga::BlinkPhase shownPhase;
 
     // Where a run of delays should end by the wall clock (see delay).
     double schedule = 0;
@@ -75,27 +79,99 @@ Browser b;
 
 long long nowMs() { return static_cast<long long>(emscripten_get_now()); }
 
-// Hands the model to the page when a cell or the cursor changed.
+std::uint64_t screenMs() { return static_cast<std::uint64_t>(std::max(0.0, emscripten_get_now() - b.startMs)); }
+
+// The screen's rows as UTF-8 text, one line each, for the page's text layer.
+std::string screenText(const ScreenModel& model)
+{
+    std::string text;
+    for (int row = 1; row <= screenRows; ++row) {
+        for (int column = 1; column <= screenColumns; ++column)
+            appendUtf8(text, unicodeTable(b.page)[model.cell(column, row).ch]);
+        if (row < screenRows) text += '\n';
+    }
+    return text;
+}
+
+// The frame's pixels of the rectangle [x0, x1) x [y0, y1) as RGBA.
+void convert(int x0, int y0, int x1, int y1)
+{
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const std::size_t i = static_cast<std::size_t>(y) * vga::frameWidth + static_cast<std::size_t>(x);
+            const std::uint32_t p = b.pixels[i];
+            b.rgba[i * 4] = static_cast<std::uint8_t>(p >> 16);
+            b.rgba[i * 4 + 1] = static_cast<std::uint8_t>(p >> 8);
+            b.rgba[i * 4 + 2] = static_cast<std::uint8_t>(p);
+            b.rgba[i * 4 + 3] = 0xFF;
+        }
+}
+
+// A blink phase turned and nothing else changed: only the blinking cells
+// and the cursor's are drawn again; gives the rectangle of cells drawn.
+struct CellBox {
+    int left = screenColumns + 1, top = screenRows + 1, right = 0, bottom = 0;
+};
+
+CellBox redrawBlinking(const ScreenModel& model, vga::BlinkPhase phase)
+{
+    CellBox box;
+    const bool cursorDrawn = model.cursorVisible() && phase.cursorShown;
+    for (int row = 1; row <= screenRows; ++row)
+        for (int column = 1; column <= screenColumns; ++column) {
+            const bool atCursor = column == model.cursorColumn() && row == model.cursorRow();
+            const Cell& cell = model.cell(column, row);
+            if (!cell.blink && !(atCursor && model.cursorVisible())) continue;
+            vga::renderCell(cell, b.page, phase.textShown, cursorDrawn && atCursor, column, row, b.pixels);
+            box = {std::min(box.left, column), std::min(box.top, row), std::max(box.right, column),
+                   std::max(box.bottom, row)};
+        }
+    return box;
+}
+
+// Hands the frame to the page when a cell or the cursor changed, or when a
+// blink phase turned while something it shows blinks.
 void present()
 {
     if (!b.started) return;
     const ScreenModel& model = screenModel();
     const int visible = model.cursorVisible() ? 1 : 0;
-    if (model.changeCount() == b.shownChanges && model.cursorColumn() == b.shownColumn &&
-        model.cursorRow() == b.shownRow && visible == b.shownCursor)
-        return;
-    std::size_t at = 0;
-    for (int row = 1; row <= screenRows; ++row)
-        for (int column = 1; column <= screenColumns; ++column) {
-            const Cell& cell = model.cell(column, row);
-            b.frame[at++] = cell.ch;
-            b.frame[at++] = static_cast<std::uint8_t>(cell.foreground | (cell.background << 4) | (cell.blink ? 0x80 : 0));
-        }
+    const vga::BlinkPhase phase = vga::phaseAt(screenMs());
+    const vga::Blinking blinking = vga::whatBlinks(model, b.page);
+    const bool modelChanged = model.changeCount() != b.shownChanges || model.cursorColumn() != b.shownColumn ||
+                              model.cursorRow() != b.shownRow || visible != b.shownCursor;
+    const bool phaseTurned = (blinking.text && phase.textShown != b.shownPhase.textShown) ||
+                             (blinking.cursor && phase.cursorShown != b.shownPhase.cursorShown);
+    if (!modelChanged && !phaseTurned) return;
+    int x0 = 0, y0 = 0, x1 = vga::frameWidth, y1 = vga::frameHeight;
+    if (modelChanged) {
+        vga::renderFrame(model, b.page, phase, b.pixels);
+    } else {
+        const CellBox box = redrawBlinking(model, phase);
+        if (box.right == 0) return;
+        x0 = (box.left - 1) * vga::cellWidth;
+        y0 = (box.top - 1) * vga::cellHeight;
+        x1 = box.right * vga::cellWidth;
+        y1 = box.bottom * vga::cellHeight;
+    }
+    convert(x0, y0, x1, y1);
     b.shownChanges = model.changeCount();
     b.shownColumn = model.cursorColumn();
     b.shownRow = model.cursorRow();
     b.shownCursor = visible;
-    qxb_present(b.frame.data(), b.shownColumn, b.shownRow, visible);
+    b.shownPhase = phase;
+    const std::string text = modelChanged ? screenText(model) : std::string();
+    qxb_present(b.rgba.data(), vga::frameWidth, vga::frameHeight, x0, y0, x1 - x0, y1 - y0,
+                modelChanged ? text.c_str() : nullptr, b.shownColumn, b.shownRow, visible);
+}
+
+// When present has to look again for a blink phase, in ms from now, or -1.
+long long nextBlinkIn()
+{
+    if (!b.started) return -1;
+    const std::uint64_t now = screenMs();
+    const auto turn = vga::nextPhaseTurn(now, vga::whatBlinks(screenModel(), b.page));
+    return turn ? static_cast<long long>(*turn - now) : -1;
 }
 
 [[noreturn]] void finish(int exitCode, const std::string& report)
@@ -117,25 +193,10 @@ void present()
     finish(breakExitCode, std::string());
 }
 
-void takeEvent(int event)
+// Ctrl+C or Ctrl+Break came: the program ends at the next blocking point.
+void checkBreak()
 {
-    if (event < 0) return;
-    if (event == breakEvent) {
-        b.keys.take(3, nowMs());
-    } else if (event >= extendedEvent) {
-        b.keys.expire(nowMs() + 60000);  // an Esc typed just before comes first
-        b.keys.takeExtendedKey(static_cast<unsigned char>(event - extendedEvent));
-    } else {
-        b.keys.take(static_cast<char32_t>(event), nowMs());
-    }
     if (b.keys.breakPressed()) ctrlBreak();
-}
-
-// Takes in every key event the page already holds.
-void takeWaitingEvents()
-{
-    for (int event = qxb_take_event(); event >= 0; event = qxb_take_event()) takeEvent(event);
-    b.keys.expire(nowMs());
 }
 
 void start(CodePage page)
@@ -146,7 +207,8 @@ void start(CodePage page)
     // could not be read back; a shell gives a program 022.
     ::umask(022);
     b.keys = terminal::KeyDecoder(page);
-    qxb_glyphs(unicodeTable(page).data());
+    b.page = page;
+    b.startMs = emscripten_get_now();
     b.started = true;
 }
 
@@ -157,22 +219,32 @@ unsigned char readKey()
     if (!b.started) return key::enter;
     b.schedule = 0;  // the player's time is no part of a run of delays
     for (;;) {
-        takeWaitingEvents();
+        b.keys.expire(nowMs());
+        checkBreak();
         if (b.keys.hasKey()) return b.keys.nextKey();
+        present();
         const long long deadline = b.keys.deadline();
-        const int wait = deadline < 0 ? -1 : static_cast<int>(std::max(0LL, deadline - nowMs()) + 1);
-        takeEvent(qxb_wait_event(wait));
+        long long wait = deadline < 0 ? -1 : std::max(0LL, deadline - nowMs()) + 1;
+        if (const long long blink = nextBlinkIn(); blink >= 0 && (wait < 0 || blink < wait)) wait = blink;
+        qxb_wait_event(static_cast<int>(wait));
     }
 }
 
 bool keyWaiting()
 {
     if (!b.started) return false;
-    takeWaitingEvents();
+    b.keys.expire(nowMs());
+    checkBreak();
     return b.keys.hasKey() || b.keys.midSequence();
 }
 
-void toneOn(unsigned hertz) { qxb_tone(hertz); }
+// The PC's speaker sounds what its timer can divide out of its clock.
+double speakerHertz(unsigned hertz)
+{
+    return hertz == 0 ? 0 : speakerClockHz / std::max(1.0, static_cast<double>(static_cast<unsigned>(speakerClockHz / hertz)));
+}
+
+void toneOn(unsigned hertz) { qxb_tone(speakerHertz(hertz)); }
 void toneOff() { qxb_tone(0); }
 
 // Browser timers fire late, by a millisecond or more and never sooner than
@@ -187,7 +259,7 @@ void delay(unsigned milliseconds)
     b.schedule += milliseconds;
     const double left = b.schedule - now;
     if (left >= 1) emscripten_sleep(static_cast<unsigned>(left));
-    if (b.started) takeWaitingEvents();
+    if (b.started) checkBreak();
 }
 
 std::uint64_t seedClock()
@@ -229,3 +301,80 @@ namespace qxb::console {
 const Backend& defaultBackend() { return browser::backend; }
 
 }  // namespace qxb::console
+
+// The page's calls, made while the program waits: they only queue.
+extern "C" {
+
+// A keydown: 1 when the key is the game's (the page then keeps it from the
+// browser), 0 when the browser should have it.
+EMSCRIPTEN_KEEPALIVE int qxb_key_event(const char* code, const char* key, int shift, int ctrl, int alt,
+                                       int altGraph, int meta)
+{
+    using namespace qxb::console::browser;
+    if (!b.started) return 0;
+    const KeyMeaning meaning =
+        meaningOf({code, key, shift != 0, ctrl != 0, alt != 0, altGraph != 0, meta != 0});
+    switch (meaning.kind) {
+    case KeyMeaning::Kind::browsers:
+        return 0;
+    case KeyMeaning::Kind::character:
+        b.keys.take(meaning.character, nowMs());
+        break;
+    case KeyMeaning::Kind::extended:
+        b.keys.expire(nowMs() + 60000);  // an Esc typed just before comes first
+        b.keys.takeExtendedKey(meaning.code);
+        break;
+    case KeyMeaning::Kind::breakKey:
+        b.keys.take(3, nowMs());
+        break;
+    }
+    return 1;
+}
+
+// Text that comes without keys (a paste, a touch keyboard, an input method),
+// typed as its characters; a paste ends at its first line end, and a line
+// end on its own is Enter.
+EMSCRIPTEN_KEEPALIVE void qxb_text_event(const char* text)
+{
+    using namespace qxb::console::browser;
+    if (!b.started) return;
+    const std::string_view t = text;
+    if (t == "\n" || t == "\r") {
+        b.keys.take('\r', nowMs());
+        return;
+    }
+    for (std::size_t at = 0; at < t.size();) {
+        const auto ch = qxb::nextUtf8(t, at);
+        if (!ch) continue;
+        if (*ch == '\n' || *ch == '\r') break;
+        if (*ch == 0x7F) b.keys.take('\b', nowMs());
+        else if (*ch >= 0x20) b.keys.take(*ch, nowMs());
+    }
+}
+
+// The screen the page shows now, for its tests to draw natively: the
+// cursor's column, row and whether it shows, whether blinking text and the
+// cursor are in their shown phase, then each cell's byte and DOS attribute
+// (text colour, background in bits 4-6, blink in bit 7).
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* qxb_shown_screen()
+{
+    using namespace qxb::console;
+    using namespace qxb::console::browser;
+    static std::array<std::uint8_t, 5 + screenColumns * screenRows * 2> shown{};
+    const ScreenModel& model = screenModel();
+    shown[0] = static_cast<std::uint8_t>(b.shownColumn);
+    shown[1] = static_cast<std::uint8_t>(b.shownRow);
+    shown[2] = static_cast<std::uint8_t>(b.shownCursor == 1);
+    shown[3] = b.shownPhase.textShown;
+    shown[4] = b.shownPhase.cursorShown;
+    std::size_t at = 5;
+    for (int row = 1; row <= screenRows; ++row)
+        for (int column = 1; column <= screenColumns; ++column) {
+            const Cell& cell = model.cell(column, row);
+            shown[at++] = cell.ch;
+            shown[at++] = static_cast<std::uint8_t>(cell.foreground | (cell.background << 4) | (cell.blink ? 0x80 : 0));
+        }
+    return shown.data();
+}
+
+}  // extern "C"

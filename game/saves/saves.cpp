@@ -623,6 +623,27 @@ ShortString completeSaveName(std::string_view typed)
     return name;
 }
 
+bool saveFileName(std::string_view typed, std::string& hostName, ShortString& reason)
+{
+    const ShortString name = completeSaveName(typed);
+    const Outcome check = typed.empty() ? Outcome{Trouble::badName, EINVAL} : checkName(name);
+    if (check.trouble != Trouble::none) {
+        reason = reasonText(check);
+        return false;
+    }
+    hostName = fsys::hostName(name, namePage);
+    return true;
+}
+
+ShortString recordTrouble(std::span<const unsigned char> bytes)
+{
+    if (bytes.size() < saves::recordSize) return reasonText({Trouble::tooShort, 0});
+    saves::RecordBytes record{};
+    std::copy_n(bytes.begin(), record.size(), record.begin());
+    const Trouble trouble = troubleOf(saves::checkSavedGame(saves::decodeRecord(record)));
+    return trouble == Trouble::none ? ShortString() : reasonText({trouble, 0});
+}
+
 void saveGame(GameState& state, ShortString label)
 {
     openDialog("* S A V E *");

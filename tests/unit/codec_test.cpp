@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <vector>
+
 #include "textfiles/codec.h"
 #include "textfiles/cptext.h"
 #include "textfiles/transliterate.h"
@@ -32,6 +35,38 @@ TEST(EncodeChar, EveryCharacterWithEveryNoiseRoundTripsBelowTheLineEnd)
     EXPECT_EQ(encodeCharWith(160, 7, 5), 16607);
     EXPECT_EQ(encodeCharWith(255, 8, 6), 28558);
     for (unsigned c = 0; c < 256; ++c) EXPECT_EQ(decodeChar(encodeChar(static_cast<unsigned char>(c))), c);
+}
+
+TEST(EncodeChar, SeededNoiseRepeatsForItsSeedAndSpreadsOverEveryDigit)
+{
+    const auto words = [](std::uint32_t seed) {
+        NoiseGenerator noise{seed};
+        std::vector<std::uint16_t> out;
+        for (unsigned i = 0; i < 2000; ++i) out.push_back(encodeChar(static_cast<unsigned char>(i % 256), noise));
+        return out;
+    };
+    const auto first = words(1766000000u);
+    EXPECT_EQ(first, words(1766000000u));
+    EXPECT_NE(first, words(1766000001u));
+    std::set<unsigned> r0s, r3s;
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        ASSERT_LT(first[i], lineEndCode);
+        ASSERT_EQ(decodeChar(first[i]), i % 256);
+        r0s.insert(first[i] % 10);
+        r3s.insert(first[i] / 1000 % 10 - first[i] / 10000);
+    }
+    EXPECT_EQ(r0s.size(), 9u);
+    EXPECT_EQ(r3s.size(), 7u);
+}
+
+TEST(EncodeChar, BuildSeedFromSourceDateEpoch)
+{
+    const auto fixed = buildNoiseSeed(nullptr);
+    ASSERT_TRUE(fixed.has_value());
+    EXPECT_EQ(buildNoiseSeed(""), fixed);
+    EXPECT_EQ(buildNoiseSeed("1766361600"), 1766361600u);
+    EXPECT_EQ(buildNoiseSeed("4294967297"), 1u);  // modulo 2^32
+    for (const char* bad : {"12a", "-5", " 5", "1.5"}) EXPECT_EQ(buildNoiseSeed(bad), std::nullopt) << bad;
 }
 
 TEST(Transliterate, ChangesExactlyTheTableRowsAndIsIdempotent)

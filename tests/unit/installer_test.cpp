@@ -91,6 +91,21 @@ TEST_F(InstallerTest, ConvertTransliteratesEncodesAfreshAndKeepsLineEnds)
     EXPECT_EQ(decoded(readWords("AGAIN.TEX")), decoded(out));
 }
 
+TEST_F(InstallerTest, ConvertWithASeededGeneratorRepeatsItsWords)
+{
+    std::vector<std::uint16_t> source;
+    for (unsigned c = 0; c < 256; ++c) source.push_back(encodeCharWith(static_cast<unsigned char>(c), c % 9, c % 7));
+    source.push_back(lineEndCode);
+    writeWords("SRC.TE_", source);
+    NoiseGenerator first{1766361600u};
+    NoiseGenerator second{1766361600u};
+    convertTextFile("SRC.TE_", "ONE.TEX", first);
+    convertTextFile("SRC.TE_", "TWO.TEX", second);
+    EXPECT_EQ(readWords("ONE.TEX"), readWords("TWO.TEX"));
+    convertTextFile("SRC.TE_", "CLOCK.TEX");
+    EXPECT_EQ(decoded(readWords("ONE.TEX")), decoded(readWords("CLOCK.TEX")));
+}
+
 TEST_F(InstallerTest, ProgressDotsCountEveryFifthLineEndWithAnEightBitCounter)
 {
     struct Case {

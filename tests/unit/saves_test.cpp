@@ -219,6 +219,33 @@ TEST(CompleteSaveName, CutsAfterTheFirstDotOrAddsOne)
     EXPECT_EQ(completeSaveName(std::string(255, 'x')).view().substr(251), ".sav");
 }
 
+// A name from outside (an upload) gets the save dialog's name, or its refusal.
+TEST(SaveFileName, FollowsTheSaveDialogsNames)
+{
+    struct Case {
+        std::string_view typed;
+        std::string_view host;  // empty: refused
+    };
+    const Case cases[] = {
+        {"stará záloha.sav"_cp, "stará záloha.sav"},
+        {"záloha.sav"_cp, "záloha.sav"},
+        {"HRA.TXT", "HRA.sav"},
+        {"hra", "hra.sav"},
+        {"", ""},
+        {"a?b.sav", ""},
+        {"a*b.sav", ""},
+        {"\x01x.sav", ""},
+    };
+    for (const Case& c : cases) {
+        std::string host;
+        ShortString reason;
+        const bool taken = saveFileName(c.typed, host, reason);
+        EXPECT_EQ(taken, !c.host.empty()) << c.typed;
+        if (taken) EXPECT_EQ(host, c.host) << c.typed;
+        else EXPECT_FALSE(reason.empty()) << c.typed;
+    }
+}
+
 TEST_F(SavesTest, RecordHasItsFieldsAtTheirOffsets)
 {
     GameState state = gameOnSecondFloor();
@@ -413,6 +440,9 @@ TEST_F(SavesTest, MalformedRecordsAreRefusedAndChangeNothing)
         {"score 255", with([](std::string& r) { r[546] = static_cast<char>(255); }), true},
     };
     for (const Case& c : cases) {
+        // The page's upload asks the same question before it stores a file.
+        const auto* bytes = reinterpret_cast<const unsigned char*>(c.bytes.data());
+        EXPECT_EQ(recordTrouble({bytes, c.bytes.size()}).empty(), c.loads) << c.what;
         vcon::reset();
         console::start(CodePage::cp852);
         writeBytes("f.sav", c.bytes);

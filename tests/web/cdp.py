@@ -23,12 +23,17 @@ class Failure(Exception):
 
 
 class Browser:
-    def __init__(self, width=1280, height=800, extra_flags=()):
+    def __init__(self, width=1280, height=800, extra_flags=(), preferences=None):
+        self.tabs = []
         self.dir = tempfile.mkdtemp(prefix="qxb-chromium-")
         self.profile = os.path.join(self.dir, "profile")
         self.downloads = os.path.join(self.dir, "downloads")
         os.makedirs(self.downloads)
         env = dict(os.environ, TMPDIR=self.dir)
+        if preferences:  # the profile's settings, as a player would have set them
+            os.makedirs(os.path.join(self.profile, "Default"))
+            with open(os.path.join(self.profile, "Default", "Preferences"), "w") as f:
+                json.dump(preferences, f)
         self.process = subprocess.Popen(
             [CHROMIUM, "--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
              "--disable-background-networking", "--disable-component-update", "--disable-sync",
@@ -43,15 +48,20 @@ class Browser:
                 self.close()
                 raise Failure("chromium did not open its DevTools port")
             time.sleep(0.05)
-        port = int(open(port_file).read().split("\n")[0])
+        self.port = int(open(port_file).read().split("\n")[0])
         pages = []
         while not pages:
-            with urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list") as answer:
-                pages = [t for t in json.load(answer) if t["type"] == "page"]
+            pages = self._pages()
             if not pages:
                 time.sleep(0.05)
-        self.socket = websocket.create_connection(pages[0]["webSocketDebuggerUrl"], suppress_origin=True,
-                                                  timeout=60)
+        self._attach(pages[0]["webSocketDebuggerUrl"])
+
+    def _pages(self):
+        with urllib.request.urlopen(f"http://127.0.0.1:{self.port}/json/list") as answer:
+            return [t for t in json.load(answer) if t["type"] == "page"]
+
+    def _attach(self, url):
+        self.socket = websocket.create_connection(url, suppress_origin=True, timeout=60)
         self.next_id = 0
         self.events = []
         self.call("Page.enable")
@@ -59,11 +69,29 @@ class Browser:
         self.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=self.downloads,
                   eventsEnabled=True)
 
+    def new_tab(self):
+        """Another tab of the same browser (same profile, same storage)."""
+        target = self.call("Target.createTarget", url="about:blank")["targetId"]
+        tab = object.__new__(Browser)
+        tab.process = None
+        tab.dir = tab.profile = None
+        tab.downloads = self.downloads
+        tab.port = self.port
+        tab.tabs = []
+        url = next(t["webSocketDebuggerUrl"] for t in self._pages() if t["id"] == target)
+        tab._attach(url)
+        self.tabs.append(tab)
+        return tab
+
     def close(self):
+        for tab in self.tabs:
+            tab.close()
         try:
             self.socket.close()
         except Exception:
             pass
+        if self.process is None:
+            return
         if self.process.poll() is None:
             self.process.terminate()
             try:
@@ -85,6 +113,12 @@ class Browser:
                 return message.get("result", {})
             if "method" in message:
                 self.events.append(message)
+                # A page that asks before it is left (a game in progress)
+                # is left: the tests navigate and reload as they please.
+                if message["method"] == "Page.javascriptDialogOpening":
+                    self.next_id += 1
+                    self.socket.send(json.dumps({"id": self.next_id, "method": "Page.handleJavaScriptDialog",
+                                                 "params": {"accept": True}}))
 
     def evaluate(self, expression):
         result = self.call("Runtime.evaluate", expression=expression, returnByValue=True, awaitPromise=True)
@@ -136,6 +170,7 @@ class Browser:
         "Escape": ("Escape", 27, ""), "ArrowLeft": ("ArrowLeft", 37, ""), "ArrowUp": ("ArrowUp", 38, ""),
         "ArrowRight": ("ArrowRight", 39, ""), "ArrowDown": ("ArrowDown", 40, ""),
         "Home": ("Home", 36, ""), "End": ("End", 35, ""), "Delete": ("Delete", 46, ""),
+        "Insert": ("Insert", 45, ""),
         **{f"F{n}": (f"F{n}", 111 + n, "") for n in range(1, 13)},
     }
     MODIFIERS = {"Alt": 1, "Ctrl": 2, "Meta": 4, "Shift": 8}

@@ -11,12 +11,20 @@ makes the table):
 - idle_busy_percent: main-thread busy time (TaskDuration of the DevTools
   protocol's Performance.getMetrics) over IDLE_SECONDS (default 10) at the
   prompt, as a share of that time
+- renderer_cpu_percent, gpu_cpu_percent: CPU time of the page's renderer
+  process and of the GPU process over the same time (/proc), as a share of
+  one core; renderer_pss_mb: the renderers' proportional set size then
+  (all, and the largest: the page's)
+- still_busy_percent: the same main-thread share on a screen where nothing
+  blinks (the title's last screen, the cursor hidden), with the frames drawn
+  and the renderers' CPU meanwhile
 - opening_title_ms, opening_rain_ms, opening_pages_ms: the opening timed as
   scripts/measure_opening.sh times it on the terminal: the title (program
   start to the credit line), the rain (key to the intro's question) and the
   six story pages (each key to its frame complete)
 """
 import os
+import re
 import statistics
 import subprocess
 import sys
@@ -44,6 +52,47 @@ def shows(text, negate=False):
     import json
     test = f"qxb.screenText().includes({json.dumps(text)})"
     return f"window.qxb && {'!' if negate else ''}{test}"
+
+
+def chromium_processes(b):
+    """The browser's processes by kind: pid -> --type (the browser itself: '');
+    each names the browser's private profile on its command line."""
+    found = {}
+    mark = b.dir.encode()
+    for pid in os.listdir("/proc"):
+        if not pid.isdigit():
+            continue
+        try:
+            with open(f"/proc/{pid}/cmdline", "rb") as f:
+                line = f.read()  # chromium rewrites it: its arguments joined by blanks
+        except OSError:
+            continue
+        if mark in line:
+            kind = re.search(rb"--type=([\w-]+)", line)
+            found[int(pid)] = kind.group(1).decode() if kind else ""
+    return found
+
+
+def process_cpu(b):
+    """CPU ticks and PSS (kB) summed by process kind (renderer, gpu-process)."""
+    totals = {"renderer": [0, 0], "gpu-process": [0, 0], "page_renderer_pss": 0}
+    for pid, kind in chromium_processes(b).items():
+        if kind not in totals:
+            continue
+        try:
+            with open(f"/proc/{pid}/stat") as f:
+                fields = f.read().rsplit(")", 1)[1].split()
+            totals[kind][0] += int(fields[11]) + int(fields[12])
+            with open(f"/proc/{pid}/smaps_rollup") as f:
+                for line in f:
+                    if line.startswith("Pss:"):
+                        pss = int(line.split()[1])
+                        totals[kind][1] += pss
+                        if kind == "renderer":  # the page's is the largest
+                            totals["page_renderer_pss"] = max(totals["page_renderer_pss"], pss)
+        except OSError:
+            pass
+    return totals
 
 
 def main():
@@ -92,11 +141,35 @@ def main():
         time.sleep(1)
         b.call("Performance.enable", timeDomain="timeTicks")
         before = {m["name"]: m["value"] for m in b.call("Performance.getMetrics")["metrics"]}
+        before_cpu = process_cpu(b)
         time.sleep(idle_seconds)
         after = {m["name"]: m["value"] for m in b.call("Performance.getMetrics")["metrics"]}
+        after_cpu = process_cpu(b)
         busy = after["TaskDuration"] - before["TaskDuration"]
         wall = after["Timestamp"] - before["Timestamp"]
         print(f"idle_busy_percent\t{100 * busy / wall:.3f}\t{busy * 1000:.1f} ms in {wall:.1f} s")
+        ticks = os.sysconf("SC_CLK_TCK")
+        for kind in ("renderer", "gpu-process"):
+            used = (after_cpu[kind][0] - before_cpu[kind][0]) / ticks
+            name = "renderer_cpu_percent" if kind == "renderer" else "gpu_cpu_percent"
+            print(f"{name}\t{100 * used / wall:.2f}")
+        # Idle with nothing blinking: the title's last screen waits for a key.
+        b.navigate(f"{url}?go&edition=cs")
+        poll(b, shows(CREDIT))
+        poll(b, "qxb.idle()")
+        time.sleep(1)
+        still_before = {m["name"]: m["value"] for m in b.call("Performance.getMetrics")["metrics"]}
+        still_cpu = process_cpu(b)
+        frames = b.evaluate("qxb.frames")
+        time.sleep(idle_seconds)
+        still_after = {m["name"]: m["value"] for m in b.call("Performance.getMetrics")["metrics"]}
+        still_cpu_after = process_cpu(b)
+        still_busy = still_after["TaskDuration"] - still_before["TaskDuration"]
+        still_wall = still_after["Timestamp"] - still_before["Timestamp"]
+        still_renderer = (still_cpu_after["renderer"][0] - still_cpu["renderer"][0]) / ticks
+        print(f"still_busy_percent\t{100 * still_busy / still_wall:.3f}\t{b.evaluate('qxb.frames') - frames} frames, "
+              f"renderers {100 * still_renderer / still_wall:.2f} % CPU")
+        print(f"renderer_pss_mb\t{after_cpu['renderer'][1] / 1024:.1f}\t{after_cpu['page_renderer_pss'] / 1024:.1f}")
     finally:
         b.close()
         server.terminate()

@@ -4,10 +4,13 @@
 //   mktex [--code-page 437] SOURCE.txt TARGET.tex
 //
 // Each source line becomes its characters in code page 852 (437 for the
-// English edition's files with --code-page 437), each encoded
-// with encodeChar, followed by the line end 30000. Before anything is
-// written the source is checked against what the game's reader can hold,
-// and the first fault stops the tool with "SOURCE:LINE: what is wrong" and
+// English edition's files with --code-page 437), each encoded with
+// encodeChar, followed by the line end 30000. The noise digits come from a
+// generator seeded from SOURCE_DATE_EPOCH, or from a fixed seed when it is
+// unset, so the same source gives the same file on every build. Before
+// anything is written the source is checked against what the game's reader
+// can hold, and the first fault stops the tool with "SOURCE:LINE: what is
+// wrong" and
 // exit code 1.
 // DEPARTS: the format lets text stand before the first header and a label
 // repeat (the first is found); the data files hold neither, because this tool
@@ -23,6 +26,7 @@
 // - a section whose body is not closed by a line that begins with "%".
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -218,6 +222,12 @@ int main(int argc, char** argv)
         std::cerr << "usage: mktex [--code-page 437] SOURCE.txt TARGET.tex\n";
         return 2;
     }
+    const std::optional<std::uint32_t> seed = qxb::buildNoiseSeed(std::getenv("SOURCE_DATE_EPOCH"));
+    if (!seed) {
+        std::cerr << "mktex: SOURCE_DATE_EPOCH is not a number of seconds: " << std::getenv("SOURCE_DATE_EPOCH") << "\n";
+        return 2;
+    }
+    qxb::NoiseGenerator noise{*seed};
     const std::string sourceName = argv[first];
     std::ifstream source(sourceName, std::ios::binary);
     if (!source) {
@@ -249,7 +259,7 @@ int main(int argc, char** argv)
         encoded.push_back(static_cast<char>(code >> 8));
     };
     for (const SourceLine& line : lines) {
-        for (char c : line.bytes) put(qxb::encodeChar(static_cast<unsigned char>(c)));
+        for (char c : line.bytes) put(qxb::encodeChar(static_cast<unsigned char>(c), noise));
         put(qxb::lineEndCode);
     }
 

@@ -1,5 +1,7 @@
-// PNG by hand: the signature, IHDR, PLTE with the VGA palette, one IDAT of
-// the rows (filter 0, two pixels a byte) deflated by zlib, IEND.
+// PNG by hand: the signature, IHDR, PLTE with the VGA palette (or none for
+// RGB), one IDAT of the rows (filter 0; two pixels a byte, or three bytes a
+// pixel) deflated by zlib, IEND. No time or text chunk: the same picture
+// gives the same file.
 #include "tools/screenshots/png.h"
 
 #include <vector>
@@ -37,14 +39,24 @@ int paletteIndex(std::uint32_t pixel)
 std::string pngOfFrame(std::span<const std::uint32_t> pixels, int width, int height)
 {
     if (width <= 0 || height <= 0 || pixels.size() < static_cast<std::size_t>(width) * height) return {};
-    const std::size_t rowBytes = 1 + (static_cast<std::size_t>(width) + 1) / 2;
+    bool indexed = true;
+    for (std::size_t i = 0; indexed && i < static_cast<std::size_t>(width) * height; ++i)
+        indexed = paletteIndex(pixels[i]) >= 0;
+    const std::size_t rowBytes = 1 + (indexed ? (static_cast<std::size_t>(width) + 1) / 2 : 3 * static_cast<std::size_t>(width));
     std::vector<unsigned char> raw(rowBytes * static_cast<std::size_t>(height), 0);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            const int index = paletteIndex(pixels[static_cast<std::size_t>(y) * width + x]);
-            if (index < 0) return {};
-            unsigned char& byte = raw[static_cast<std::size_t>(y) * rowBytes + 1 + static_cast<std::size_t>(x) / 2];
-            byte = static_cast<unsigned char>(byte | (x % 2 == 0 ? index << 4 : index));
+            const std::uint32_t pixel = pixels[static_cast<std::size_t>(y) * width + x];
+            unsigned char* row = &raw[static_cast<std::size_t>(y) * rowBytes + 1];
+            if (indexed) {
+                const int index = paletteIndex(pixel);
+                unsigned char& byte = row[static_cast<std::size_t>(x) / 2];
+                byte = static_cast<unsigned char>(byte | (x % 2 == 0 ? index << 4 : index));
+            } else {
+                for (int c = 0; c < 3; ++c)
+                    row[3 * static_cast<std::size_t>(x) + static_cast<std::size_t>(c)] =
+                        static_cast<unsigned char>((pixel >> (16 - 8 * c)) & 0xFF);
+            }
         }
     uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
     std::string packed(packedSize, '\0');
@@ -56,16 +68,18 @@ std::string pngOfFrame(std::span<const std::uint32_t> pixels, int width, int hei
     std::string header;
     appendBigEndian(header, static_cast<std::uint32_t>(width));
     appendBigEndian(header, static_cast<std::uint32_t>(height));
-    header += '\x04';  // 4 bits a pixel
-    header += '\x03';  // colours from the palette
-    header += std::string(3, '\0');  // deflate, adaptive filters, no interlace
-    std::string palette;
-    for (std::uint32_t rgb : console::vga::palette)
-        for (int shift : {16, 8, 0}) palette += static_cast<char>((rgb >> shift) & 0xFF);
+    header += indexed ? '\x04' : '\x08';  // bits a pixel, or a colour
+    header += indexed ? '\x03' : '\x02';  // colours from the palette, or RGB
+    header += std::string(3, '\0');        // deflate, adaptive filters, no interlace
 
     std::string png = "\x89PNG\r\n\x1a\n";
     appendChunk(png, "IHDR", header);
-    appendChunk(png, "PLTE", palette);
+    if (indexed) {
+        std::string palette;
+        for (std::uint32_t rgb : console::vga::palette)
+            for (int shift : {16, 8, 0}) palette += static_cast<char>((rgb >> shift) & 0xFF);
+        appendChunk(png, "PLTE", palette);
+    }
     appendChunk(png, "IDAT", packed);
     appendChunk(png, "IEND", "");
     return png;

@@ -5,7 +5,6 @@
 // (the blink in its first phase: blinking text and the cursor shown).
 //
 // Usage: qxb_screenshots DATA_DIR OUT_DIR
-//        qxb_screenshots --icon FILE
 // DATA_DIR holds the Czech edition's data files; the pictures go to
 // OUT_DIR/title.png, location.png and death.png. Each moment is where the
 // game waits for a key that the script no longer has: the virtual console
@@ -13,10 +12,6 @@
 // virtual clock and its random generator make every picture the same on
 // every run. Exit code 1 when a screen does not show what it should.
 //
-// With --icon it draws the program's icon instead, as SVG: the title's
-// brown double frame on blue, grown by the game's own frame effect to 13 by
-// 5 cells around "QXB" in the title's light red, with a cell of blue
-// around it (150 by 140 pixels).
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -38,7 +33,6 @@
 #include "console/backend.h"
 #include "console/vga/vga.h"
 #include "tools/screenshots/png.h"
-#include "tools/screenshots/svg.h"
 
 namespace {
 
@@ -119,41 +113,12 @@ void deathMoment()
     playGame(state);
 }
 
-// The icon: the frame grows from the centre cell (8, 4) by three columns
-// and one row a step and stops after its third step, reaching 6 columns
-// and 2 rows: columns 2 to 14, rows 2 to 6.
-int writeIcon(const char* file)
-{
-    constexpr int blue = 1, brown = 6, lightRed = 12;
-    vcon::reset();
-    console::start(CodePage::cp852);
-    console::setBackground(blue);
-    console::clearScreen();
-    console::setTextColour(brown);
-    expandFrame(8, 4, 7, 3);
-    console::setTextColour(lightRed);
-    console::gotoXY(7, 4);
-    console::write("QXB");
-    const std::string svg = screenshots::screenSvg(&vcon::cell, CodePage::cp852, "QXB", {}, {1, 1, 15, 7});
-    console::stop();
-
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << svg;
-    out.close();
-    if (!out) {
-        std::fprintf(stderr, "qxb_screenshots: cannot write %s\n", file);
-        return 2;
-    }
-    return 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc == 3 && std::string_view(argv[1]) == "--icon") return writeIcon(argv[2]);
     if (argc != 3) {
-        std::fprintf(stderr, "usage: qxb_screenshots DATA_DIR OUT_DIR\n       qxb_screenshots --icon FILE\n");
+        std::fprintf(stderr, "usage: qxb_screenshots DATA_DIR OUT_DIR\n");
         return 2;
     }
     std::error_code error;
