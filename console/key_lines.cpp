@@ -22,6 +22,17 @@ constexpr NamedKey namedKeys[] = {
 };
 constexpr std::size_t functionKeyCount = 10;
 
+// The control keys by the names a reader knows them by. Ctrl+C is the
+// break and Ctrl+M Enter, which no line names; Ctrl+J and Ctrl+@ reach the
+// program as other keys.
+constexpr NamedKey controlKeys[] = {
+    {"Ctrl+A", 1},  {"Ctrl+B", 2},  {"Ctrl+D", 4},  {"Ctrl+E", 5},      {"Ctrl+F", 6},  {"Ctrl+G", 7},
+    {"Backspace", key::backspace},  {"Tab", key::tab}, {"Ctrl+K", 11},  {"Ctrl+L", 12}, {"Ctrl+N", 14},
+    {"Ctrl+O", 15}, {"Ctrl+P", 16}, {"Ctrl+Q", 17}, {"Ctrl+R", 18},     {"Ctrl+S", 19}, {"Ctrl+T", 20},
+    {"Ctrl+U", 21}, {"Ctrl+V", 22}, {"Ctrl+W", 23}, {"Ctrl+X", 24},     {"Ctrl+Y", 25}, {"Ctrl+Z", 26},
+    {"Esc", key::escape}, {"Ctrl+\\", 28}, {"Ctrl+]", 29}, {"Ctrl+^", 30}, {"Ctrl+_", 31},
+};
+
 }  // namespace
 
 unsigned char namedKey(std::string_view line, bool functionKeysOnly)
@@ -39,6 +50,20 @@ std::string_view keyName(unsigned char code)
     return {};
 }
 
+unsigned char namedControlKey(std::string_view line)
+{
+    for (const NamedKey& k : controlKeys)
+        if (sameIgnoringCase(line, k.name)) return k.code;
+    return 0;
+}
+
+std::string_view controlKeyName(unsigned char byte)
+{
+    for (const NamedKey& k : controlKeys)
+        if (k.code == byte) return k.name;
+    return {};
+}
+
 std::string lineBytes(std::string_view utf8, CodePage page)
 {
     std::string bytes;
@@ -50,5 +75,15 @@ std::string lineBytes(std::string_view utf8, CodePage page)
     return bytes;
 }
 
+std::string lineText(std::string_view bytes, CodePage page)
+{
+    std::string out;
+    const auto& table = unicodeTable(page);
+    for (char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        appendUtf8(out, byte < 0x20 ? char32_t{byte} : table[byte]);
+    }
+    return out;
+}
 
 }  // namespace qxb::console

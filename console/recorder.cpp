@@ -38,7 +38,7 @@ void startLine()
 void endLine()
 {
     // F3 on its line runs the recalled command; Enter right after it adds nothing.
-    if (!(r.recalled && r.line.empty())) writeLine(bytesUtf8(r.line, r.page));
+    if (!(r.recalled && r.line.empty())) writeLine(lineText(r.line, r.page));
     r.recalled = false;
     startLine();
 }
@@ -121,8 +121,12 @@ void key(unsigned char k)
     } else if (lineOfText) {
         editedKey(k);
     } else {
+        // Any key at a key wait is an empty line (a word there would be a
+        // command kept for the prompt); a control key at a choice by its name.
+        const std::string_view control = controlKeyName(k);
         writeLine(k == key::enter || r.kind == Input::key ? std::string()
-                                                          : bytesUtf8(std::string(1, static_cast<char>(k)), r.page));
+                  : !control.empty()                      ? std::string(control)
+                                                          : lineText(std::string(1, static_cast<char>(k)), r.page));
     }
 }
 

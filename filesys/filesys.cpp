@@ -191,26 +191,50 @@ bool shownName(std::string_view host, CodePage page, std::string& shown)
     return faithful;
 }
 
-int openErrorNumber(int error)
+FileFault faultOf(int error)
 {
     switch (error) {
-    case ENOENT: return dosError::fileNotFound;
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case ELOOP: return dosError::pathNotFound;
+    case ENOENT: return FileFault::missing;
+    case ENOTDIR: return FileFault::noDirectory;
+    case EACCES:
+    case EPERM: return FileFault::accessDenied;
+    case EROFS: return FileFault::readOnlyDisk;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return FileFault::diskFull;
+    case EISDIR: return FileFault::isDirectory;
+    case ENAMETOOLONG: return FileFault::nameTooLong;
+    case EINVAL:
+    case ELOOP:
+    case EILSEQ: return FileFault::badName;
+    case EIO: return FileFault::inputOutput;
+    case EMFILE:
+    case ENFILE: return FileFault::tooManyOpen;
+    default: return FileFault::other;
+    }
+}
+
+int openErrorNumber(int error)
+{
+    switch (faultOf(error)) {
+    case FileFault::missing: return dosError::fileNotFound;
+    case FileFault::noDirectory:
+    case FileFault::nameTooLong: return dosError::pathNotFound;
+    case FileFault::tooManyOpen: return dosError::tooManyOpenFiles;
+    case FileFault::badName: return error == ELOOP ? dosError::pathNotFound : dosError::accessDenied;
     default: return dosError::accessDenied;
     }
 }
 
 int createErrorNumber(int error)
 {
-    switch (error) {
-    case ENOENT:
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case ELOOP: return dosError::pathNotFound;
-    case ENOSPC:
-    case EDQUOT: return dosError::diskWrite;
+    switch (faultOf(error)) {
+    case FileFault::missing:
+    case FileFault::noDirectory:
+    case FileFault::nameTooLong: return dosError::pathNotFound;
+    case FileFault::diskFull: return error == EFBIG ? dosError::accessDenied : dosError::diskWrite;
+    case FileFault::tooManyOpen: return dosError::tooManyOpenFiles;
+    case FileFault::badName: return error == ELOOP ? dosError::pathNotFound : dosError::accessDenied;
     default: return dosError::accessDenied;
     }
 }

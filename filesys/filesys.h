@@ -57,10 +57,30 @@ bool shownName(std::string_view host, CodePage page, std::string& shown);
 // folder is read back from the browser's storage first, as for a listing.
 std::string hostPath(std::string_view name, CodePage page);
 
+// Why the host refused a file operation: every error number the host may
+// give, in the kinds the programs tell apart. The one place errno is read
+// for its meaning; the DOS numbers below and the game's messages are built
+// on it.
+enum class FileFault {
+    missing,       // no such file
+    noDirectory,   // a level of the path is missing or no directory
+    accessDenied,  // no right to it
+    readOnlyDisk,  // the file system takes no writes
+    diskFull,      // no room, or over a quota or the largest file
+    isDirectory,   // a directory where a file was wanted
+    nameTooLong,
+    badName,       // a name the host will not take
+    inputOutput,   // the disk itself failed
+    tooManyOpen,   // the program or the system has too many files open
+    other,
+};
+FileFault faultOf(int error);
+
 // The DOS error numbers of the run-time error report.
 namespace dosError {
 inline constexpr int fileNotFound = 2;
 inline constexpr int pathNotFound = 3;
+inline constexpr int tooManyOpenFiles = 4;
 inline constexpr int accessDenied = 5;
 inline constexpr int readPastEnd = 100;
 inline constexpr int diskWrite = 101;
@@ -68,7 +88,7 @@ inline constexpr int diskWrite = 101;
 
 // The DOS error number for a file that could not be opened to be read: a
 // missing file is "file not found", a path that leads nowhere "path not
-// found", anything else "access denied".
+// found", too many open files that, anything else "access denied".
 int openErrorNumber(int error);
 
 // The same for a file or directory that could not be made or written: a

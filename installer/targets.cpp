@@ -71,14 +71,13 @@ std::string join(const std::string& base, const std::string& level)
 
 const char* reasonText(int error)
 {
-    switch (error) {
-    case ENOENT: return "soubor nenalezen";
-    case EACCES:
-    case EPERM: return "pristup odepren";
-    case ENOSPC: return "disk je plny";
-    case EROFS: return "disk je chraneny proti zapisu";
-    case EISDIR: return "cil je adresar";
-    case ENOTDIR: return "cesta nevede do adresare";
+    switch (fsys::faultOf(error)) {
+    case fsys::FileFault::missing: return "soubor nenalezen";
+    case fsys::FileFault::accessDenied: return "pristup odepren";
+    case fsys::FileFault::diskFull: return "disk je plny";
+    case fsys::FileFault::readOnlyDisk: return "disk je chraneny proti zapisu";
+    case fsys::FileFault::isDirectory: return "cil je adresar";
+    case fsys::FileFault::noDirectory: return "cesta nevede do adresare";
     default: return std::strerror(error);
     }
 }

@@ -13,11 +13,11 @@
 #                              the test frameworks, clang and its runtime for
 #                              the fuzz targets, tmux, lintian, man, unzip,
 #                              xmllint, time (the plain console's memory
-#                              test), the X server and tools the window's
-#                              test drives and reads it with, the console
-#                              fonts the VGA font is made from, and the
-#                              checkers of the desktop entry and the
-#                              AppStream metadata
+#                              test), strace (the injected faults), the X
+#                              server and tools the window's test drives and
+#                              reads it with, the console fonts the VGA font
+#                              is made from, and the checkers of the desktop
+#                              entry and the AppStream metadata
 #   scripts/setup.sh web       the browser edition's build and tests
 #                              (setup-web.sh): Debian's emscripten, the
 #                              headless browser and its DevTools client, and
@@ -27,7 +27,7 @@ set -euo pipefail
 play=(g++ cmake ninja-build pkg-config libncurses-dev portaudio19-dev libasound2-dev libsdl2-dev zlib1g-dev)
 package=("${play[@]}" dpkg-dev debhelper file)
 test=("${package[@]}" libgtest-dev libgmock-dev libbenchmark-dev tmux clang libclang-rt-14-dev
-      lintian man-db unzip libxml2-utils time xvfb xdotool x11-apps imagemagick console-setup-linux
+      lintian man-db unzip libxml2-utils time strace xvfb xdotool x11-apps imagemagick console-setup-linux
       appstream desktop-file-utils)
 web=(emscripten chromium python3-websocket eslint)
 # emscripten and the page's unit tests need some node. A machine may have

@@ -153,6 +153,11 @@ bool takeLine(std::string_view line)
             p.keys.push_back(key::enter);
             return true;
         }
+        // A control key by its name ("Esc" says no to the overwrite question).
+        if (const unsigned char control = namedControlKey(line); control != 0) {
+            p.keys.push_back(control);
+            return true;
+        }
         if (bytes.size() != 1) return false;
         p.keys.push_back(static_cast<unsigned char>(bytes[0]));
         return true;

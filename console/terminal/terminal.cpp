@@ -6,8 +6,10 @@
 // The console's operations are written once (console.cpp); this file is
 // the table of what the terminal does at those points (console/backend.h).
 // Keys come in as the PC gives them: plain bytes of the code page, or 0
-// followed by the PC code of an extended key (terminal_keys.h decodes what
-// the terminal sends; curses' own decoding is off). Colours go out as the
+// followed by the PC code of an extended key. The terminal's bytes are read
+// here, past curses, and terminal_keys.h decodes them, UTF-8 included:
+// curses' own reading swallowed the keys after a byte that was no UTF-8.
+// Curses only draws. Colours go out as the
 // VGA's where the terminal can show them (terminal_paint.h), else as the
 // terminal's 16 palette entries through curses.
 #define NCURSES_WIDECHAR 1
@@ -16,6 +18,7 @@
 #include <langinfo.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/time.h>
 #include <termios.h>
 #include <unistd.h>
@@ -85,6 +88,12 @@ Terminal t;
 
 // What the signal handlers see; set before the screen is taken over.
 volatile sig_atomic_t quitSignal = 0;
+volatile sig_atomic_t resized = 0;       // SIGWINCH: the window changed its size
+volatile sig_atomic_t stopRequested = 0;  // SIGTSTP from outside (kill, a job control shell)
+volatile sig_atomic_t continued = 0;     // SIGCONT: back from a stop, the screen is to be painted again
+// Each handler writes a byte here, so a key read waiting in poll wakes up
+// even when the signal came just before it began to wait.
+int wakePipe[2] = {-1, -1};
 termios savedModes{};
 bool savedModesValid = false;
 int resetFd = 1;
@@ -103,7 +112,29 @@ long long nowMs()
 
 // --- signals -------------------------------------------------------------------
 
-void onQuitSignal(int sig) { quitSignal = sig; }
+void wake()
+{
+    const int saved = errno;
+    const char byte = 0;
+    [[maybe_unused]] const ssize_t n = ::write(wakePipe[1], &byte, 1);
+    errno = saved;
+}
+
+void onQuitSignal(int sig)
+{
+    quitSignal = sig;
+    wake();
+}
+
+void onJobSignal(int sig)
+{
+    if (sig == SIGWINCH) resized = 1;
+    if (sig == SIGTSTP) stopRequested = 1;
+    if (sig == SIGCONT) continued = 1;
+    wake();
+}
+
+constexpr int jobSignals[] = {SIGWINCH, SIGTSTP, SIGCONT};
 
 // A crash: only what is safe here: the saved modes back, the reset string
 // out, then the signal again with its default action.
@@ -122,6 +153,14 @@ void installSignalHandlers()
     sigemptyset(&quit.sa_mask);
     quit.sa_flags = 0;  // no SA_RESTART: a blocked key read returns and sees the flag
     for (int sig : quitSignals) sigaction(sig, &quit, nullptr);
+
+    // Before curses starts, so it installs none of its own for these.
+    if (wakePipe[0] < 0 && ::pipe2(wakePipe, O_CLOEXEC | O_NONBLOCK) != 0) wakePipe[0] = wakePipe[1] = -1;
+    struct sigaction job {};
+    job.sa_handler = onJobSignal;
+    sigemptyset(&job.sa_mask);
+    job.sa_flags = SA_RESTART;
+    for (int sig : jobSignals) sigaction(sig, &job, nullptr);
 
     struct sigaction crash {};
     crash.sa_handler = onCrashSignal;
@@ -300,12 +339,12 @@ void forgetShown()
 bool fetch(int timeoutMs);
 
 // The window is smaller than the play area: a line asking for more room,
-// and nothing else until it is big enough. Keys typed meanwhile do not
-// count; Ctrl+C and the signals end the program at once.
+// and nothing else until it is big enough. Keys typed meanwhile wait, as
+// keys typed during a delay do (a key typed as the window reaches its size
+// again must not be lost); Ctrl+C and the signals end the program at once.
 // DEPARTS: the PC's screen was always 80x25; a terminal's window is not.
 void waitForRoom()
 {
-    const std::size_t keysBefore = t.keys.queued();
     t.waitingForRoom = true;
     forgetShown();
     while (!bigEnough()) {
@@ -322,7 +361,6 @@ void waitForRoom()
         wrefresh(stdscr);
         fetch(-1);
     }
-    t.keys.dropKeysAfter(keysBefore);
     t.waitingForRoom = false;
     forgetShown();
 }
@@ -372,10 +410,44 @@ int escapeTiming()
     return static_cast<int>(ms);
 }
 
-// Reads one event from the terminal, waiting `timeoutMs` (-1: until one
-// comes) but no longer than a sequence begun may take, and gives it to the
-// key decoder. Ctrl+C ends the program here, whoever reads. False when
-// nothing came.
+void suspend();
+
+// The window's size as the terminal reports it now, for curses.
+void takeNewSize()
+{
+    resized = 0;
+    winsize size{};
+    if (::ioctl(fileno(t.out), TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
+        resizeterm(size.ws_row, size.ws_col);
+    forgetShown();
+    if (!t.waitingForRoom) render();
+}
+
+// Back from a stop: the terminal's modes and the whole picture again, as
+// the shell may have changed both meanwhile.
+void takeContinue()
+{
+    continued = 0;
+    reset_prog_mode();
+    resized = 1;  // the window may have changed its size while stopped
+    takeNewSize();
+}
+
+// What the signals asked for since the last look.
+void actOnJobSignals()
+{
+    if (stopRequested != 0) {
+        stopRequested = 0;
+        suspend();
+    }
+    if (continued != 0) takeContinue();
+    if (resized != 0) takeNewSize();
+}
+
+// Reads what the terminal has sent, waiting `timeoutMs` (-1: until
+// something comes) but no longer than a sequence begun may take, and gives
+// the bytes to the key decoder. Ctrl+C ends the program here, whoever
+// reads; Ctrl+Z suspends it. False when nothing came.
 bool fetch(int timeoutMs)
 {
     int wait = timeoutMs;
@@ -385,35 +457,35 @@ bool fetch(int timeoutMs)
         const int sequenceWait = left > 0 ? static_cast<int>(left) : 0;
         if (wait < 0 || sequenceWait < wait) wait = sequenceWait;
     }
-    wtimeout(stdscr, wait);
-    wint_t ch = 0;
-    errno = 0;
-    const int kind = wget_wch(stdscr, &ch);
-    if (kind == ERR) {
-        const bool interrupted = errno == EINTR;
-        actOnQuitSignal();
-        if (wait < 0 && !interrupted) {
-            // A blocking read that fails without a signal: the terminal hung up?
-            pollfd p{0, POLLIN, 0};
-            if ((::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) ||
-                ++t.hangupErrors > hangupErrorLimit)
-                hangUp();
+    pollfd p[2] = {{0, POLLIN, 0}, {wakePipe[0], POLLIN, 0}};
+    const int ready = ::poll(p, wakePipe[0] >= 0 ? 2 : 1, wait);
+    if (ready > 0 && (p[1].revents & POLLIN) != 0) {
+        char drained[64];
+        while (::read(wakePipe[0], drained, sizeof drained) > 0) {
         }
+    }
+    actOnQuitSignal();
+    actOnJobSignals();
+    if (ready <= 0 || (p[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) == 0) {
+        t.keys.expire(nowMs());
+        return ready > 0;  // a signal woke the read: something happened
+    }
+    unsigned char bytes[256];
+    const ssize_t n = ::read(0, bytes, sizeof bytes);
+    if (n == 0 || (n < 0 && errno == EIO) || (p[0].revents & POLLNVAL) != 0) hangUp();  // the terminal is gone
+    if (n < 0) {
+        if (errno != EINTR && errno != EAGAIN && ++t.hangupErrors > hangupErrorLimit) hangUp();
         t.keys.expire(nowMs());
         return false;
     }
     t.hangupErrors = 0;
-    if (kind == KEY_CODE_YES) {
-        if (ch == KEY_RESIZE) {
-            forgetShown();
-            if (!t.waitingForRoom) render();
-        } else {
-            t.keys.takeUnknownKey();  // curses decodes no keys here; should it, each is still one
-        }
-    } else {
-        t.keys.take(static_cast<char32_t>(ch), nowMs());
-    }
+    const long long now = nowMs();
+    for (ssize_t i = 0; i < n; ++i) t.keys.takeByte(bytes[i], now);
     if (t.keys.breakPressed()) ctrlBreak();
+    if (t.keys.suspendPressed()) {
+        t.keys.takeSuspend();
+        suspend();
+    }
     return true;
 }
 
@@ -422,6 +494,29 @@ void fetchWaiting()
 {
     while (fetch(0)) {
     }
+}
+
+// Ctrl+Z, or SIGTSTP from outside: the terminal goes back to the shell as
+// it had it, the program stops, and once continued it takes the terminal
+// again and paints the whole screen, as it was before.
+// DEPARTS: DOS had no job control; Ctrl+Z typed its glyph.
+void suspend()
+{
+    if (paintsItself()) sendRaw("\033[0m\033[?25h");
+    endwin();
+    std::fflush(t.out);
+    struct sigaction previous {};
+    struct sigaction byDefault {};
+    byDefault.sa_handler = SIG_DFL;
+    sigemptyset(&byDefault.sa_mask);
+    sigaction(SIGTSTP, &byDefault, &previous);
+    sigset_t tstp;
+    sigemptyset(&tstp);
+    sigaddset(&tstp, SIGTSTP);
+    sigprocmask(SIG_UNBLOCK, &tstp, nullptr);
+    raise(SIGTSTP);  // stops here until SIGCONT
+    sigaction(SIGTSTP, &previous, nullptr);
+    takeContinue();
 }
 
 // Ctrl+Break: the typed keys go, "^C" and a line end are shown, exit 255.
@@ -497,10 +592,24 @@ void start(CodePage page)
         const char* term = std::getenv("TERM");
         // DEPARTS: a PC always had its console; a terminal curses does not
         // know is refused with its name instead.
-        std::fprintf(stderr, "qxb: cannot use this terminal (TERM=%s)\n", term != nullptr ? term : "");
+        std::fprintf(stderr, "qxb: cannot use this terminal (TERM=%s); qxb --plain plays without one\n",
+                     term != nullptr ? term : "");
         std::exit(1);
     }
     set_term(t.screen);
+    const char* moveCursor = tigetstr(const_cast<char*>("cup"));
+    if (moveCursor == nullptr || moveCursor == reinterpret_cast<char*>(-1)) {
+        // A terminal that cannot put its cursor anywhere piles every row on
+        // the last one: refused as an unknown one is.
+        endwin();
+        delscreen(t.screen);
+        t.screen = nullptr;
+        const char* term = std::getenv("TERM");
+        std::fprintf(stderr, "qxb: this terminal cannot move its cursor (TERM=%s); qxb --plain plays without that\n",
+                     term != nullptr ? term : "");
+        std::exit(1);
+    }
+    typeahead(-1);  // curses is never to look at the keys: they are read here
     raw();
     noecho();
     nonl();
@@ -537,6 +646,7 @@ void stop()
     // From here on a crash or a signal finds the terminal as the shell had it.
     for (int sig : crashSignals) signal(sig, SIG_DFL);
     for (int sig : quitSignals) signal(sig, SIG_DFL);
+    for (int sig : jobSignals) signal(sig, SIG_DFL);
     speaker::stop();
     endwin();
     std::fflush(t.out);

@@ -265,12 +265,13 @@ unsigned char functionKeyOfDigit(char32_t digit)
 
 }  // namespace
 
-void KeyDecoder::push(unsigned char byte)
+bool KeyDecoder::push(unsigned char byte)
 {
-    if (count_ >= queueCapacity) return;
+    if (count_ >= queueCapacity) return false;
     queue_[(first_ + count_) % queueCapacity] = byte;
     ++count_;
     ++pushed_;
+    return true;
 }
 
 void KeyDecoder::pushExtended(unsigned char code)
@@ -296,18 +297,62 @@ void KeyDecoder::clear()
     count_ = 0;
     popped_ = pushed_;
     sequenceLength_ = 0;
+    utf8Need_ = 0;
     loneEscapeAt_ = -1;
     break_ = false;
+    suspend_ = false;
 }
 
-void KeyDecoder::dropKeysAfter(std::size_t n)
+// The UTF-8 character begun cannot be finished: it is one unknown key.
+void KeyDecoder::utf8Broken(long long nowMs)
 {
-    if (n < count_) {
-        pushed_ -= count_ - n;
-        count_ = n;
+    utf8Need_ = 0;
+    take(0xFFFD, nowMs);  // no code page has it: key::unknown
+}
+
+void KeyDecoder::takeByte(unsigned char byte, long long nowMs)
+{
+    if (byte == 26) {
+        suspend_ = true;
+        return;
     }
-    sequenceLength_ = 0;
-    loneEscapeAt_ = -1;
+    if (utf8Need_ > 0) {
+        if (byte >= utf8Low_ && byte <= utf8High_) {
+            utf8Value_ = (utf8Value_ << 6) | (byte & 0x3F);
+            utf8Low_ = 0x80;
+            utf8High_ = 0xBF;
+            lastInput_ = nowMs;
+            if (--utf8Need_ == 0) take(utf8Value_, nowMs);
+            return;
+        }
+        utf8Broken(nowMs);  // and the byte starts afresh
+    }
+    if (byte < 0x80) {
+        take(byte, nowMs);
+        return;
+    }
+    // The lead byte: how many follow, and the range of the first of them
+    // that keeps the character short-formed and outside the surrogates.
+    utf8Low_ = 0x80;
+    utf8High_ = 0xBF;
+    if (byte >= 0xC2 && byte <= 0xDF) {
+        utf8Need_ = 1;
+        utf8Value_ = byte & 0x1F;
+    } else if (byte >= 0xE0 && byte <= 0xEF) {
+        utf8Need_ = 2;
+        utf8Value_ = byte & 0x0F;
+        if (byte == 0xE0) utf8Low_ = 0xA0;
+        if (byte == 0xED) utf8High_ = 0x9F;
+    } else if (byte >= 0xF0 && byte <= 0xF4) {
+        utf8Need_ = 3;
+        utf8Value_ = byte & 0x07;
+        if (byte == 0xF0) utf8Low_ = 0x90;
+        if (byte == 0xF4) utf8High_ = 0x8F;
+    } else {
+        take(0xFFFD, nowMs);  // a byte no character begins with
+        return;
+    }
+    lastInput_ = nowMs;
 }
 
 void KeyDecoder::take(char32_t ch, long long nowMs)
@@ -349,8 +394,9 @@ void KeyDecoder::take(char32_t ch, long long nowMs)
 
 void KeyDecoder::expire(long long nowMs)
 {
-    if (sequenceLength_ == 0 || nowMs < lastInput_ + escapeTimingMs_) return;
-    endSequence();
+    if (!midSequence() || nowMs < lastInput_ + escapeTimingMs_) return;
+    if (utf8Need_ > 0) utf8Broken(nowMs);
+    if (sequenceLength_ > 0) endSequence();
 }
 
 // A sequence that stops short (its time ran out, or a character that cannot
@@ -360,9 +406,11 @@ void KeyDecoder::endSequence()
     const std::size_t n = sequenceLength_;
     sequenceLength_ = 0;
     if (n == 1) {
-        push(key::escape);
-        loneEscapeAt_ = sequenceStart_;
-        loneEscapeIndex_ = pushed_ - 1;
+        // Only an Esc that found room in the queue can be taken back.
+        if (push(key::escape)) {
+            loneEscapeAt_ = sequenceStart_;
+            loneEscapeIndex_ = pushed_ - 1;
+        }
         return;
     }
     if (n == 2) {
@@ -415,8 +463,9 @@ void KeyDecoder::character(char32_t ch, long long nowMs)
     }
     if (afterLoneEscape && ch >= '0' && ch <= '9') {
         // Esc, then a digit: a function key. The Esc goes when it still
-        // waits, unread, at the end of the queue.
-        if (pushed_ == loneEscapeIndex_ + 1 && popped_ <= loneEscapeIndex_ && count_ > 0) {
+        // waits, unread, at the end of the queue, and the key has room.
+        if (pushed_ == loneEscapeIndex_ + 1 && popped_ <= loneEscapeIndex_ && count_ > 0 && count_ < queueCapacity &&
+            queue_[(first_ + count_ - 1) % queueCapacity] == key::escape) {
             --count_;
             --pushed_;
         }

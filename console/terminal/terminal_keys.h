@@ -1,8 +1,15 @@
 // What a terminal sends, turned into the keys a PC would give: the plain
 // bytes of the code page, or 0 and the BIOS code of an extended key. Fed
-// one character at a time (Unicode, after the UTF-8 decoding) with the time
-// it came, and told when time has passed; it knows nothing of curses, so the
-// tests give it byte sequences and a clock of their own.
+// the terminal's bytes one at a time (or characters, already decoded from
+// UTF-8) with the time each came, and told when time has passed; it knows
+// nothing of curses, so the tests give it byte sequences and a clock of
+// their own.
+//
+// - The bytes are UTF-8. A byte that cannot begin a character, a sequence
+//   broken off by a byte that cannot go on with it, or one cut short by the
+//   escape timing, is one key::unknown; the byte that broke it starts
+//   afresh. So a Latin-2 terminal or an Alt key sent as an 8-bit byte costs
+//   one unknown key, never the keys after it.
 //
 // - Escape sequences of the xterm, VT100/VT220, rxvt and Linux console
 //   families, with the xterm modifier parameter (ESC [ 1 ; 5 D is
@@ -18,6 +25,13 @@
 //   within the Esc-digit window after it is still F1..F10; the Esc is then
 //   dropped when nobody has read it yet.
 // - Ctrl+C (byte 3) is the break: it sets a flag and adds no key.
+// - DEPARTS: Ctrl+Z among the terminal's bytes (byte 26) asks to suspend
+//   the program, as terminal programs do; it sets a flag and adds no key,
+//   where the PC typed its glyph.
+// - The queue holds a fixed number of bytes, like the PC's keyboard
+//   buffer; a key that does not fit whole is dropped, and no byte already
+//   queued ever changes (only a lone Esc that nobody has read yet goes,
+//   when a digit after it makes the pair a function key).
 // - DEPARTS: a key the PC has no code for, and a character the code page
 //   lacks, is key::unknown (0 255): one key press, which the PC could not
 //   type (the universal edition takes a Czech letter as its base letter
@@ -42,7 +56,9 @@ public:
     {
     }
 
-    // One character from the terminal at `nowMs`.
+    // One byte the terminal sent at `nowMs`.
+    void takeByte(unsigned char byte, long long nowMs);
+    // One character, decoded already, at `nowMs`.
     void take(char32_t ch, long long nowMs);
     // A key the terminal reported in a way of its own: one unknown key.
     void takeUnknownKey() { pushExtended(key::unknown); }
@@ -51,19 +67,22 @@ public:
     // Time has passed: a sequence that waited out the escape timing ends.
     void expire(long long nowMs);
     // When expire has something to end, or -1.
-    long long deadline() const { return sequenceLength_ > 0 ? lastInput_ + escapeTimingMs_ : -1; }
-    // A sequence has begun and is not complete yet.
-    bool midSequence() const { return sequenceLength_ > 0; }
+    long long deadline() const { return midSequence() ? lastInput_ + escapeTimingMs_ : -1; }
+    // A sequence (of escape or of UTF-8) has begun and is not complete yet.
+    bool midSequence() const { return sequenceLength_ > 0 || utf8Need_ > 0; }
 
     bool hasKey() const { return count_ > 0; }
     unsigned char nextKey();  // the oldest byte of the queue (hasKey first)
 
-    // How many bytes wait; dropKeysAfter(n) takes back every byte queued
-    // after the first n (a sequence begun goes too).
+    // How many bytes wait, and the byte `i` places from the oldest.
     std::size_t queued() const { return count_; }
-    void dropKeysAfter(std::size_t n);
+    unsigned char queuedByte(std::size_t i) const { return queue_[(first_ + i) % queueCapacity]; }
+    static constexpr std::size_t capacity() { return queueCapacity; }
 
     bool breakPressed() const { return break_; }
+    // Ctrl+Z came; taking the request clears it.
+    bool suspendPressed() const { return suspend_; }
+    void takeSuspend() { suspend_ = false; }
     // Everything goes: the queue, a sequence begun, the break.
     void clear();
 
@@ -71,7 +90,8 @@ private:
     static constexpr std::size_t queueCapacity = 256;  // bytes; a full queue takes no more keys
     static constexpr std::size_t sequenceCapacity = 32;
 
-    void push(unsigned char byte);
+    bool push(unsigned char byte);
+    void utf8Broken(long long nowMs);
     void pushExtended(unsigned char code);
     void character(char32_t ch, long long nowMs);
     void escaped(char32_t ch);
@@ -95,6 +115,14 @@ private:
     long long loneEscapeAt_ = -1;         // when the last lone Esc was pressed, for the digit window
     unsigned long long loneEscapeIndex_ = 0;  // its place in the queue's count
     bool break_ = false;
+    bool suspend_ = false;
+
+    // A UTF-8 character begun: its bits so far, the bytes still to come,
+    // and the smallest and largest the next one may be.
+    char32_t utf8Value_ = 0;
+    int utf8Need_ = 0;
+    unsigned char utf8Low_ = 0x80;
+    unsigned char utf8High_ = 0xBF;
 };
 
 }  // namespace qxb::console::terminal

@@ -2,6 +2,7 @@
 //
 // Where the DOS game ended with a run-time error, these dialogs say what went
 // wrong and the game goes on; each place that departs from it is marked.
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +11,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <ctime>
+#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -82,7 +85,9 @@ constexpr std::string_view notFoundText = tr<"Takový soubor tu není, ty mamlas
 
 // Room for a host path and the temporary file beside it.
 constexpr std::size_t pathCapacity = 1024;
+constexpr std::string_view temporaryPrefix = ".qxb-save-";
 constexpr char temporaryName[] = "/.qxb-save-XXXXXX";
+constexpr std::size_t temporaryRandomLength = 6;  // mkstemp's XXXXXX
 
 // Why a save could not be written or a file could not be loaded.
 enum class Trouble {
@@ -99,6 +104,9 @@ enum class Trouble {
     standIn,       // a "?", which stands in the listing for what cannot be shown
     nameTooLong,
     inputOutput,
+    tooManyOpen,
+    notAFile,       // a pipe or a device under the name
+    outsideFolder,  // a folder or ".." in the name
     tooShort,
     recordFloor,
     recordPlace,
@@ -110,36 +118,25 @@ enum class Trouble {
 struct Outcome {
     Trouble trouble = Trouble::none;
     int error = 0;  // the system's error number, for Trouble::other
+    bool replaced = false;  // renamed over the name already, the rename unconfirmed
 };
 
 Outcome fromError(int error)
 {
-    switch (error) {
-    case ENOENT:
-    case ENOTDIR:
-        return {Trouble::noDirectory, error};
-    case EACCES:
-    case EPERM:
-        return {Trouble::accessDenied, error};
-    case EROFS:
-        return {Trouble::readOnlyDisk, error};
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-        return {Trouble::diskFull, error};
-    case EISDIR:
-        return {Trouble::isDirectory, error};
-    case ENAMETOOLONG:
-        return {Trouble::nameTooLong, error};
-    case EINVAL:
-    case ELOOP:
-    case EILSEQ:
-        return {Trouble::badName, error};
-    case EIO:
-        return {Trouble::inputOutput, error};
-    default:
-        return {Trouble::other, error};
+    switch (fsys::faultOf(error)) {
+    case fsys::FileFault::missing:
+    case fsys::FileFault::noDirectory: return {Trouble::noDirectory, error};
+    case fsys::FileFault::accessDenied: return {Trouble::accessDenied, error};
+    case fsys::FileFault::readOnlyDisk: return {Trouble::readOnlyDisk, error};
+    case fsys::FileFault::diskFull: return {Trouble::diskFull, error};
+    case fsys::FileFault::isDirectory: return {Trouble::isDirectory, error};
+    case fsys::FileFault::nameTooLong: return {Trouble::nameTooLong, error};
+    case fsys::FileFault::badName: return {Trouble::badName, error};
+    case fsys::FileFault::inputOutput: return {Trouble::inputOutput, error};
+    case fsys::FileFault::tooManyOpen: return {Trouble::tooManyOpen, error};
+    case fsys::FileFault::other: break;
     }
+    return {Trouble::other, error};
 }
 
 // The reason, in words the player deserves.
@@ -177,6 +174,15 @@ ShortString reasonText(const Outcome& outcome)
     case Trouble::inputOutput:
         return tr<"Disk chrčí a nechce spolupracovat (chyba vstupu a výstupu).",
                   "The disk wheezes and won't cooperate (input/output error).">;
+    case Trouble::tooManyOpen:
+        return tr<"Počítač má otevřených souborů nad hlavu, další už nevezme.",
+                  "The computer has files open up to its ears, it takes no more.">;
+    case Trouble::notAFile:
+        return tr<"Pod tímhle jménem je roura nebo zařízení, žádný soubor.",
+                  "That name is a pipe or a device, no file at all.">;
+    case Trouble::outsideFolder:
+        return tr<"Lomítka a dvě tečky nech doma: hry bydlí jen tady, ty tuláku.",
+                  "Leave slashes and \"..\" at home: games live right here, you tramp.">;
     case Trouble::tooShort:
         return tr<"Soubor je moc krátký, žádná uložená hra to není.", "The file is too short, that's no saved game.">;
     case Trouble::recordFloor:
@@ -231,8 +237,20 @@ void openDialog(std::string_view title)
     writeHeading(title);
 }
 
-// Asks for a file name on `row`; gives it completed, or empty when none.
-ShortString askName(int row)
+// DEPARTS: the saves are the game folder's. The original took DOS paths
+// (a drive, folders, ".."), and cut the name at its first dot, so "..\\x"
+// made a hidden ".sav" and "/" wrote into the root; a name with a folder
+// separator or ".." is refused.
+Outcome checkFolder(std::string_view typed)
+{
+    if (typed.find_first_of("/\\") != std::string_view::npos || typed.find("..") != std::string_view::npos)
+        return {Trouble::outsideFolder, EINVAL};
+    return {};
+}
+
+// Asks for a file name on `row`; gives it completed, or empty when none,
+// and in `refusal` why the name typed cannot be a save's.
+ShortString askName(int row, Outcome& refusal)
 {
     console::setTextColour(promptColour);
     console::gotoXY(promptColumn, row);
@@ -240,6 +258,7 @@ ShortString askName(int row)
     console::showCursor();
     const ShortString typed = console::readLine(nameLength);
     console::hideCursor();
+    refusal = checkFolder(typed);
     return typed.empty() ? typed : completeSaveName(typed);
 }
 
@@ -316,8 +335,10 @@ TargetInfo examineTarget(const char* path)
     // Root may write anything, so the write bits say what DOS called read-only.
     if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return {Target::readOnlyFile, st.st_mode, 0};
     if (::access(path, W_OK) != 0) {
-        if (errno == EROFS) return {Target::unknown, st.st_mode, EROFS};  // the whole disk is read-only
-        return {Target::readOnlyFile, st.st_mode, 0};
+        // Only a refusal says the file is read-only; a read-only disk, a
+        // failing one and the rest are told as what they are.
+        if (errno == EACCES || errno == EPERM) return {Target::readOnlyFile, st.st_mode, 0};
+        return {Target::unknown, st.st_mode, errno};
     }
     return {Target::writableFile, st.st_mode, 0};
 }
@@ -330,17 +351,50 @@ mode_t newFileMode()
     return 0666 & ~mask;
 }
 
-// Makes the rename durable. A file system that cannot sync a directory at
-// all (EINVAL, as some refuse) is no failure; one whose sync fails is: the
-// new save may not have reached the disk, or the browser's storage, which
-// then still holds the earlier save.
-int syncDirectory(const char* directory)
+// Makes the rename in the directory open as `fd` durable. A file system
+// that cannot sync a directory at all (EINVAL, as some refuse) is no
+// failure; one whose sync fails is: the new save may not have reached the
+// disk, or the browser's storage.
+int syncDirectory(int fd)
 {
-    const int fd = ::open(directory, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return 0;
     const int error = ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
     ::close(fd);
     return error;
+}
+
+// When this process began, in the clock of file times; now, where the
+// system does not tell.
+std::time_t processStart()
+{
+    std::ifstream stat("/proc/self/stat");
+    std::string line;
+    std::getline(stat, line);
+    const std::size_t name = line.rfind(')');  // the program's name may hold blanks
+    std::ifstream system("/proc/stat");
+    std::string word;
+    long long boot = -1;
+    while (system >> word)
+        if (word == "btime") {
+            system >> boot;
+            break;
+        }
+    const long ticks = ::sysconf(_SC_CLK_TCK);
+    if (name == std::string::npos || boot < 0 || ticks <= 0) return std::time(nullptr);
+    // After the name: state, then fields 4 to 21; the 22nd is the start.
+    std::size_t at = name + 2;
+    for (int field = 3; field < 22 && at != std::string::npos; ++field) at = line.find(' ', at) + 1;
+    if (at == 0 || at >= line.size()) return std::time(nullptr);
+    const unsigned long long startTicks = std::strtoull(line.c_str() + at, nullptr, 10);
+    return static_cast<std::time_t>(boot + static_cast<long long>(startTicks / static_cast<unsigned long long>(ticks)));
+}
+
+bool isTemporaryName(std::string_view name)
+{
+    if (name.size() != temporaryPrefix.size() + temporaryRandomLength || name.substr(0, temporaryPrefix.size()) != temporaryPrefix)
+        return false;
+    for (char c : name.substr(temporaryPrefix.size()))
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+    return true;
 }
 
 // DEPARTS: the record is written to a temporary file beside `path`, synced
@@ -356,6 +410,7 @@ Outcome writeRecordFile(const char* path, mode_t mode, const saves::RecordBytes&
         static_cast<int>(sizeof temporary))
         return {Trouble::badName, ENAMETOOLONG};
 
+    removeStaleTemporaries();
     const int fd = ::mkstemp(temporary);
     if (fd < 0) return fromError(errno);
     const auto fail = [&](int error, bool open) {
@@ -374,8 +429,20 @@ Outcome writeRecordFile(const char* path, mode_t mode, const saves::RecordBytes&
     }
     if (::fsync(fd) != 0) return fail(errno, true);
     if (::close(fd) != 0) return fail(errno, false);
-    if (::rename(temporary, path) != 0) return fail(errno, false);
-    if (const int error = syncDirectory(directory); error != 0) return fromError(error);
+    // The directory is opened before the rename: a failure to open it is
+    // still a failed save that lost nothing.
+    const int directoryFd = ::open(directory, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (directoryFd < 0) return fail(errno, false);
+    if (::rename(temporary, path) != 0) {
+        const int error = errno;
+        ::close(directoryFd);
+        return fail(error, false);
+    }
+    if (const int error = syncDirectory(directoryFd); error != 0) {
+        Outcome unconfirmed = fromError(error);
+        unconfirmed.replaced = true;
+        return unconfirmed;
+    }
     return {};
 }
 
@@ -396,7 +463,7 @@ Outcome writeSave(const ShortString& name, const TargetInfo& target, const char*
     case Target::directory:
         return {Trouble::isDirectory, EISDIR};
     case Target::special:
-        return {Trouble::badName, EINVAL};
+        return {Trouble::notAFile, EINVAL};
     case Target::unknown:
         break;
     }
@@ -421,7 +488,7 @@ Outcome readRecordFile(const char* path, saves::RecordBytes& record)
     else if (S_ISDIR(st.st_mode))
         outcome = {Trouble::isDirectory, EISDIR};
     else if (!S_ISREG(st.st_mode))
-        outcome = {Trouble::tooShort, 0};
+        outcome = {Trouble::notAFile, 0};
     std::size_t got = 0;
     while (outcome.trouble == Trouble::none && got < record.size()) {
         const ssize_t n = ::read(fd, record.data() + got, record.size() - got);
@@ -531,6 +598,27 @@ void listSaveFiles()
 
 }  // namespace
 
+ShortString fileTroubleText(int error) { return reasonText(fromError(error)); }
+
+// DEPARTS: a save killed half-way (the power, SIGKILL) leaves its temporary
+// file; it goes at the next start or save. Only names of the exact pattern,
+// regular files of this player, older than this process: never one that
+// another game is writing at this moment.
+void removeStaleTemporaries()
+{
+    DIR* dir = ::opendir(".");
+    if (dir == nullptr) return;
+    const std::time_t started = processStart();
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!isTemporaryName(entry->d_name)) continue;
+        struct stat st {};
+        if (::lstat(entry->d_name, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
+        if (st.st_mtime >= started) continue;
+        ::unlink(entry->d_name);
+    }
+    ::closedir(dir);
+}
+
 ShortString completeSaveName(std::string_view typed)
 {
     ShortString name;
@@ -570,18 +658,20 @@ ShortString recordTrouble(std::span<const unsigned char> bytes)
 void saveGame(GameState& state, ShortString label)
 {
     openDialog("* S A V E *");
-    const ShortString name = askName(saveNameRow);
+    Outcome refusal;
+    const ShortString name = askName(saveNameRow, refusal);
 
     char path[pathCapacity] = "";
     TargetInfo target;
     bool pathFits = true;
-    if (!name.empty()) {
+    if (!name.empty() && refusal.trouble == Trouble::none) {
         pathFits = copyPath(fsys::hostPath(name, namePage), path);
         if (pathFits) target = examineTarget(path);
     }
 
     char answer = 'Y';
-    if (!name.empty() && target.kind == Target::writableFile && checkName(name).trouble == Trouble::none) {
+    if (!name.empty() && refusal.trouble == Trouble::none && target.kind == Target::writableFile &&
+        checkName(name).trouble == Trouble::none) {
         console::setTextColour(questionColour);
         console::gotoXY(promptColumn, saveQuestionRow);
         console::write("File ");
@@ -601,12 +691,20 @@ void saveGame(GameState& state, ShortString label)
     console::gotoXY(messageColumn, saveMessageRow);
     if (!name.empty() && !refused) {
         const Outcome outcome =
-            pathFits ? writeSave(name, target, path, saves::encodeRecord(saves::savedGameOf(state, label)))
-                     : Outcome{Trouble::nameTooLong, ENAMETOOLONG};
+            refusal.trouble != Trouble::none ? refusal
+            : pathFits ? writeSave(name, target, path, saves::encodeRecord(saves::savedGameOf(state, label)))
+                       : Outcome{Trouble::nameTooLong, ENAMETOOLONG};
         // DEPARTS: a save that cannot be written no longer ends the program;
-        // the game goes on and the earlier save stays.
+        // the game goes on and the earlier save stays. A save whose rename
+        // the disk did not confirm is a failed save that may have cost the
+        // earlier one (a disk has the new record under the name by then; the
+        // browser's storage may still hold the old), and says so.
         if (outcome.trouble == Trouble::none)
             console::write(successText);
+        else if (outcome.replaced)
+            reportTrouble(saveMessageRow, tr<"Hru se uložit nepodařilo!", "The game could not be saved!">, outcome,
+                          tr<"Starou hru už pod tím jménem možná nemáš; ulož to radši znovu.",
+                             "The old game under that name may be gone; better save again.">);
         else
             reportTrouble(saveMessageRow, tr<"Hru se uložit nepodařilo!", "The game could not be saved!">, outcome,
                           tr<"Nic se neztratilo a hraje se dál, ty nešiko.",
@@ -626,11 +724,14 @@ void loadGame(GameState& state, ShortString& label)
     console::write("Possible files: ");
     console::setTextColour(listColour);
     listSaveFiles();
-    const ShortString name = askName(loadNameRow);
+    Outcome refusal;
+    const ShortString name = askName(loadNameRow, refusal);
     console::gotoXY(messageColumn, loadMessageRow);
 
     saves::SavedGame staged;
-    const Outcome outcome = name.empty() ? Outcome{Trouble::missing, 0} : stageSave(name, staged);
+    const Outcome outcome = name.empty()                        ? Outcome{Trouble::missing, 0}
+                            : refusal.trouble != Trouble::none ? refusal
+                                                                : stageSave(name, staged);
     if (outcome.trouble == Trouble::none) {
         saves::restoreSavedGame(staged, state, label);
         console::write(successText);

@@ -1,6 +1,7 @@
 // The whole program, from the check of its files to the end after the
 // victory.
 #include "console/console.h"
+#include "game/saves/saves.h"
 #include "game/shell/shell.h"
 #include "textfiles/cptext.h"
 
@@ -10,6 +11,7 @@ void gameMain(std::string_view programName)
 {
     console::start(editionPage);
     checkDataFiles(programName);
+    removeStaleTemporaries();
     titleScreen();
     if (introScreen()) storyPages();
     playGame();

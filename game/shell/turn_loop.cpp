@@ -14,6 +14,7 @@
 #include "game/core/words.h"
 #include "game/input/input.h"
 #include "game/rules/rules.h"
+#include "game/saves/saves.h"
 #include "game/screens/screens.h"
 #include "game/shell/shell.h"
 #include "game/world/floors.h"
@@ -91,45 +92,75 @@ void drawScreen(const GameState& state)
 // reading and writing, so a game installed where the player may not write (a
 // shared install, a read-only medium) took its own files for missing and
 // refused to start; being able to read a regular file is what the game needs.
-bool fileExists(std::string_view name)
+namespace {
+
+// 0 when `name` is a regular file that opens for reading; otherwise why
+// not: the system's error number, ENOENT for a file that is not regular.
+int openError(std::string_view name)
 {
     const std::string path = fsys::hostPath(name);
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        errno = 0;
-        return false;
-    }
+    if (fd < 0) return errno;
     struct stat st {};
     const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     ::close(fd);
+    return regular ? 0 : ENOENT;
+}
+
+bool isMissing(int error) { return error == ENOENT || error == ENOTDIR; }
+
+}  // namespace
+
+bool fileExists(std::string_view name)
+{
+    const bool exists = openError(name) == 0;
     errno = 0;
-    return regular;
+    return exists;
 }
 
 void checkDataFiles(std::string_view programName)
 {
     const std::string_view ownFile = ownFileName(programName);
     std::string_view stoppedAt = ownFile;
-    if (fileExists(ownFile)) {
+    int error = openError(ownFile);
+    if (error == 0) {
         for (std::string_view name : dataFiles) {
             stoppedAt = name;
-            if (!fileExists(name)) break;
+            error = openError(name);
+            if (error != 0) break;
         }
     }
-    if (fileExists(stoppedAt)) return;
+    if (error != 0) error = openError(stoppedAt);
+    errno = 0;
+    if (error == 0) return;
 
     console::clearScreen();
     console::lineEnd();
-    console::write(tr<"  V této kopii Operation Tarvosk II chybí file '",
-                      "  This copy of Operation Tarvosk II is missing the file '">);
-    console::write(stoppedAt);
-    console::write("'");
-    console::lineEnd();
+    if (isMissing(error)) {
+        console::write(tr<"  V této kopii Operation Tarvosk II chybí file '",
+                          "  This copy of Operation Tarvosk II is missing the file '">);
+        console::write(stoppedAt);
+        console::write("'");
+        console::lineEnd();
+    } else {
+        // DEPARTS: a file that is there but cannot be opened (too many files
+        // open, no right to it, a failing disk) is named with the real
+        // cause, where the original called it missing.
+        console::write(tr<"  Operation Tarvosk II nemůže otevřít file '",
+                          "  Operation Tarvosk II cannot open the file '">);
+        console::write(stoppedAt);
+        console::write("':");
+        console::lineEnd();
+        console::write("  ");
+        console::write(fileTroubleText(error));
+        console::lineEnd();
+    }
     console::waitKey();
     // DEPARTS: a missing file ends with exit code 2 ("file not found"), where
     // the original ended with 0, a failure reported as success to whatever
-    // started the game.
-    console::endProgram(fsys::dosError::fileNotFound);
+    // started the game; a file that cannot be opened with the DOS number of
+    // its cause.
+    console::endProgram(isMissing(error) ? fsys::dosError::fileNotFound : fsys::openErrorNumber(error));
 }
 
 void playGame()

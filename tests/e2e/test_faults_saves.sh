@@ -4,25 +4,18 @@
 # clearly what went wrong, no half-written file is left, and the game goes on
 # (the earlier save still loads).
 #
-# The disks are small tmpfs mounts over two subdirectories of the game's
-# directory, made in a private mount namespace (unshare -m) so nothing leaks
-# out of the test; the test reaches them through /proc/PID/root. Without
-# the right to mount, the test says so and falls back to a directory without
-# write permission (which only works for a user other than root).
+# Each disk is a small tmpfs that is the game's own folder (its data files
+# copied there, the program linked), made in a private mount namespace
+# (unshare -m) so nothing leaks out of the test; the test reaches it through
+# /proc/PID/root. Without the right to mount, the test says so and falls
+# back to a game folder without write permission (which only works for a
+# user other than root).
 source "$(dirname "$0")/lib.sh"
 game="$QXB_DIST_DIR/cs"
 [ -x "$game/qxb" ] || e2e_fail "game not built: $game/qxb"
 
 dir=$(mktemp -d "$E2E_TMP/game.XXXXXX")
 cp -p "$game"/* "$dir/" || e2e_fail "could not copy $game"
-mkdir "$dir/full" "$dir/ro"
-
-mounts=""
-if unshare -m --propagation private sh -c "mount -t tmpfs -o size=16k qxbtest '$dir/full'" 2>"$E2E_TMP/unshare.err"; then
-    mounts=yes
-else
-    e2e_log "NOTE: no private mount namespace with tmpfs ($(head -1 "$E2E_TMP/unshare.err")): the full disk is not tested, the read-only directory is one without write permission"
-fi
 
 # Starts the game and plays up to the first prompt at the tram stop.
 start_at_tram_stop()
@@ -67,98 +60,104 @@ save_failed()
     e2e_send_keys Space
 }
 
-# No temporary file of a failed save stays behind in directory $1.
-no_leftovers()
+
+mounts=""
+if unshare -m --propagation private sh -c "mount -t tmpfs -o size=16k qxbtest '$dir'" 2>"$E2E_TMP/unshare.err"; then
+    mounts=yes
+else
+    e2e_log "NOTE: no private mount namespace with tmpfs ($(head -1 "$E2E_TMP/unshare.err")): the full disk is not tested, the read-only folder is one without write permission"
+fi
+
+# play_on DISK SIZE: starts the game in the folder DISK of its own, on a
+# tmpfs of SIZE when mounts work; sets $inside to where the test sees it.
+play_on()
 {
-    local left
-    left=$(ls -A "$1" | grep -v -e '^hra\.sav$' -e '^filler$' | tr '\n' ' ')
-    [ -z "$left" ] || e2e_fail "files left behind in $1: $left"
-}
-
-if [ -n "$mounts" ]; then
-    e2e_start "$dir" unshare -m --propagation private bash -c \
-        'mount -t tmpfs -o size=16k qxbfull full && mount -t tmpfs -o size=64k qxbro ro && exec ./qxb'
-    start_at_tram_stop
-    pid=$(e2e_pane_pid)
-    inside="/proc/$pid/root$dir"
-    [ "$(stat -f -c %T "$inside/full")" = tmpfs ] || e2e_fail "no tmpfs on $inside/full"
-else
-    e2e_start "$dir" ./qxb
-    start_at_tram_stop
-    inside="$dir"
-fi
-
-# The saves of the tram stop, made while both disks take them.
-save full/hra
-e2e_wait_for "Proces byl úspěšně ukončen" 10 "first save on the small disk"
-e2e_send_keys Space
-back_in_game "$tram_stop" "first save"
-save ro/hra
-e2e_wait_for "Proces byl úspěšně ukončen" 10 "first save in the directory to be made read-only"
-e2e_send_keys Space
-back_in_game "$tram_stop" "second save"
-[ "$(stat -c %s "$inside/full/hra.sav")" = 547 ] || e2e_fail "full/hra.sav is not 547 bytes"
-cp "$inside/full/hra.sav" "$E2E_TMP/full_before.sav"
-cp "$inside/ro/hra.sav" "$E2E_TMP/ro_before.sav"
-
-# Somewhere else: a save now would hold the pavement.
-e2e_send_text v
-e2e_send_keys Enter
-e2e_wait_for "$pavement" 10 "the pavement"
-
-if [ -n "$mounts" ]; then
-    # Fill the small disk to the last block.
-    dd if=/dev/zero of="$inside/full/filler" bs=1k 2>/dev/null
-    [ "$(stat -f -c %a "$inside/full")" = 0 ] || e2e_fail "the small disk is not full"
-    save full/hra y
-    save_failed "Disk je plný až po okraj, tvoje hra se tam nevejde." "overwriting a save on a full disk"
-    back_in_game "$pavement" "full disk"
-    save full/nova
-    save_failed "Disk je plný až po okraj, tvoje hra se tam nevejde." "a new save on a full disk"
-    back_in_game "$pavement" "full disk, new name"
-    cmp -s "$E2E_TMP/full_before.sav" "$inside/full/hra.sav" || e2e_fail "the save on the full disk changed"
-    no_leftovers "$inside/full"
-
-    nsenter -t "$pid" -m mount -o remount,ro "$dir/ro" || e2e_fail "could not make the second disk read-only"
-    ro_reason="Disk je jen pro čtení, na ten nic nenačmáráš."
-    ro_overwrite=""  # a read-only disk asks no overwrite question
-else
-    chmod a-w "$dir/ro"
-    e2e_on_exit chmod u+w "$dir/ro"
-    ro_reason="Přístup odepřen: sem ti sahat nedovolí, ty pako."
-    ro_overwrite=y  # the file itself is writable, its directory is not
-fi
-if [ -n "$mounts" ] || [ "$(id -u)" != 0 ]; then
-    save ro/hra $ro_overwrite
-    save_failed "$ro_reason" "overwriting a save in a read-only directory"
-    back_in_game "$pavement" "read-only directory"
-    save ro/nova
-    save_failed "$ro_reason" "a new save in a read-only directory"
-    back_in_game "$pavement" "read-only directory, new name"
-    cmp -s "$E2E_TMP/ro_before.sav" "$inside/ro/hra.sav" || e2e_fail "the save in the read-only directory changed"
-    no_leftovers "$inside/ro"
-else
-    e2e_log "NOTE: root ignores permission bits and mounts are not allowed: the read-only directory is not tested"
-fi
-
-# The game goes on: both earlier saves load and give back the tram stop.
-for name in full/hra ro/hra; do
+    local disk="$dir/$1"
+    mkdir -p "$disk"
+    if [ -n "$mounts" ]; then
+        e2e_start "$disk" unshare -m --propagation private bash -c \
+            "mount -t tmpfs -o size=$2 qxb$1 . && cd . && cp ../*.tex . && ln -s ../qxb qxb && exec ./qxb"
+        start_at_tram_stop
+        pid=$(e2e_pane_pid)
+        inside="/proc/$pid/root$disk"
+        [ "$(stat -f -c %T "$inside")" = tmpfs ] || e2e_fail "no tmpfs on $inside"
+    else
+        cp "$dir"/*.tex "$disk/" && ln -sf ../qxb "$disk/qxb"
+        e2e_start "$disk" ./qxb
+        start_at_tram_stop
+        inside="$disk"
+    fi
+    # The save of the tram stop, made while the disk takes it.
+    save hra
+    e2e_wait_for "Proces byl úspěšně ukončen" 10 "first save on $1"
+    e2e_send_keys Space
+    back_in_game "$tram_stop" "first save on $1"
+    [ "$(stat -c %s "$inside/hra.sav")" = 547 ] || e2e_fail "$1: hra.sav is not 547 bytes"
+    cp "$inside/hra.sav" "$E2E_TMP/$1_before.sav"
+    # Somewhere else: a save now would hold the pavement.
     e2e_send_text v
     e2e_send_keys Enter
-    e2e_wait_for "  Stojíš na plácku před samoobsluhou Union" 10 "walking on before loading $name"
+    e2e_wait_for "$pavement" 10 "the pavement"
+}
+
+# refused_saves DISK REASON [OVERWRITE]: saving over the earlier save and
+# under a new name both fail with REASON; the earlier save stays as it was
+# and nothing else is left on the disk.
+refused_saves()
+{
+    save hra ${3:-}
+    save_failed "$2" "overwriting a save on $1"
+    back_in_game "$pavement" "$1"
+    save nova
+    save_failed "$2" "a new save on $1"
+    back_in_game "$pavement" "$1, new name"
+    cmp -s "$E2E_TMP/$1_before.sav" "$inside/hra.sav" || e2e_fail "the save on $1 changed"
+    local left
+    left=$(ls -A "$inside" | grep -v -e '\.tex$' -e '^qxb$' -e '^hra\.sav$' -e '^filler$' | tr '\n' ' ')
+    [ -z "$left" ] || e2e_fail "files left behind on $1: $left"
+}
+
+# The game goes on: the earlier save loads and gives back the tram stop.
+load_earlier()
+{
     e2e_send_keys F7
     e2e_wait_for "* L O A D *" 10 "load dialog"
     e2e_wait_for "Název souboru:" 10 "load dialog"
-    e2e_send_text "$name"
+    e2e_send_text hra
     e2e_send_keys Enter
-    e2e_wait_for "Proces byl úspěšně ukončen" 10 "loading $name"
+    e2e_wait_for "Proces byl úspěšně ukončen" 10 "loading hra on $1"
     e2e_send_keys Space
-    back_in_game "$tram_stop" "after loading $name"
-    e2e_send_text v
-    e2e_send_keys Enter
-    e2e_wait_for "$pavement" 10 "walking after loading $name"
-done
-e2e_send_keys F10
-e2e_expect_exit 0 10
-e2e_expect_cooked
-e2e_pass "full disk and read-only directory: message, earlier save intact, the game goes on"
+    back_in_game "$tram_stop" "after loading hra on $1"
+    e2e_send_keys F10
+    e2e_expect_exit 0 10
+    e2e_expect_cooked
+}
+
+if [ -n "$mounts" ]; then
+    play_on full 256k
+    # Fill the small disk to the last block.
+    dd if=/dev/zero of="$inside/filler" bs=1k 2>/dev/null
+    [ "$(stat -f -c %a "$inside")" = 0 ] || e2e_fail "the small disk is not full"
+    refused_saves full "Disk je plný až po okraj, tvoje hra se tam nevejde." y
+    rm -f "$inside/filler"
+    load_earlier full
+fi
+
+if [ -n "$mounts" ] || [ "$(id -u)" != 0 ]; then
+    play_on ro 256k
+    if [ -n "$mounts" ]; then
+        nsenter -t "$pid" -m mount -o remount,ro "$dir/ro" || e2e_fail "could not make the disk read-only"
+        ro_reason="Disk je jen pro čtení, na ten nic nenačmáráš."
+        ro_overwrite=""  # a read-only disk asks no overwrite question
+    else
+        chmod a-w "$dir/ro"
+        e2e_on_exit chmod u+w "$dir/ro"
+        ro_reason="Přístup odepřen: sem ti sahat nedovolí, ty pako."
+        ro_overwrite=y  # the file itself is writable, its folder is not
+    fi
+    refused_saves ro "$ro_reason" $ro_overwrite
+    load_earlier ro
+else
+    e2e_log "NOTE: root ignores permission bits and mounts are not allowed: the read-only disk is not tested"
+fi
+e2e_pass "full disk and read-only disk: message, earlier save intact, the game goes on"

@@ -90,6 +90,15 @@ for bad in "--bogus" "--record" "--record=" "--sound" "--plain --record x" "-- x
 done
 [ -e "$cs/x" ] && e2e_fail "a refused --record still made its file"
 
+e2e_log "control keys by name at a choice: Esc at the overwrite question says No"
+printf ' \nn\nF5\nhra\n\nF5\nhra\nEsc\n\nF10\n' >"$E2E_TMP/esc.in"
+rm -f "$cs/hra.sav"
+play "$cs" "$E2E_TMP/esc.in" "$E2E_TMP/esc.out"
+e2e_assert_eq 0 "$rc" "exit code after Esc at the question"
+grep -q "already exist. Overwrite" "$E2E_TMP/esc.out" || e2e_fail "no overwrite question: $(cat "$E2E_TMP/esc.out")"
+grep -q "Proces byl zrušen" "$E2E_TMP/esc.out" || e2e_fail "Esc by name did not refuse the overwrite"
+rm -f "$cs/hra.sav"
+
 e2e_log "the data file check stays"
 rm "$cs/lokace2.tex"
 printf '\n' | (cd "$cs" && ./qxb --plain >"$E2E_TMP/missing.out" 2>&1)

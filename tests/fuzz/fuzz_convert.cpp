@@ -5,7 +5,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace qxb;
-    fuzz::enterScratchDirectory();
+    const fuzz::ScratchInput scratch;
     fuzz::writeFile("IN.TE_", data, size);
     vcon::reset();
     console::start(CodePage::cp852);

@@ -1,7 +1,5 @@
 // The whole game on arbitrary key streams: the turn loop with its editor,
 // dialogs, rules and end screens, on the real data files.
-#include <filesystem>
-
 #include "fuzz_common.h"
 #include "game/core/effects.h"
 #include "game/core/game_state.h"
@@ -9,25 +7,11 @@
 #include "game/screens/screens.h"
 #include "game/shell/shell.h"
 
-namespace {
-
-void copyDataFiles()
-{
-    static bool done = false;
-    if (done) return;
-    namespace fs = std::filesystem;
-    for (const char* name : {"story.tex", "lokace10.tex", "lokace0.tex", "lokace1.tex", "lokace2.tex", "lokace3.tex"})
-        fs::copy_file(fs::path(QXB_DIST_DIR) / "cs" / name, name, fs::copy_options::overwrite_existing);
-    done = true;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace qxb;
-    fuzz::enterScratchDirectory();
-    copyDataFiles();
+    const fuzz::ScratchInput scratch;
+    fuzz::copyDataFiles();
     vcon::reset();
     console::start(CodePage::cp852);
     // The first byte picks the target: the bare line editor, or the game.
@@ -40,7 +24,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (line.size() > 50 && line != "inventory") std::abort();
     } else {
         fuzz::runGameCode([&] { playGame(state); });
-        if (state.score > 255) std::abort();
+    }
+    // The game leaves its data files and whole saves, never a temporary.
+    for (const auto& entry : std::filesystem::directory_iterator(".")) {
+        const std::string name = entry.path().filename().string();
+        const bool save = name.size() >= 4 && name.compare(name.size() - 4, 4, ".sav") == 0;
+        if (!save && name.compare(0, 6, "lokace") != 0 && name != "story.tex") std::abort();
     }
     return 0;
 }

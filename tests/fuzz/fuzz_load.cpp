@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     using namespace qxb;
     if (size > 2000) return 0;
-    fuzz::enterScratchDirectory();
+    const fuzz::ScratchInput scratch;
     fuzz::writeFile("f.sav", data, size);
     vcon::reset();
     console::start(CodePage::cp852);

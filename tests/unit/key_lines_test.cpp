@@ -72,8 +72,12 @@ TEST(KeyRecorderTest, WritesEachInputAsTheLineThePlainConsoleReads)
          {{Input::key, keys({0, key::shiftF1})}, {Input::key, keys({0, key::altX})}}, "\n\n"},
         {"a choice: letters and the arrows by name",
          {{Input::choice, keys({0, key::down})}, {Input::choice, "q"}}, "Down\nq\n"},
-        {"a control key is written as the glyph it shows, which reads back as it",
-         {{Input::choice, "\x1b"}}, "\u2190\n"},
+        {"a key at a key wait as an empty line, control keys at a choice by name",
+         {{Input::key, "\x1b"}, {Input::choice, "\x1b"}, {Input::choice, "\x15"}, {Input::choice, "\t"}},
+         "\nEsc\nCtrl+U\nTab\n"},
+        {"a control key in a command as the control character, not as its glyph",
+         {{Input::command, "a\x15" "b" + enter}}, "a\x15" "b\n"},
+        {"§ typed as itself", {{Input::command, "\xf5" + enter}}, "§\n"},
         {"Czech letters as UTF-8", {{Input::command, "\xfd\x85\x82" + enter}}, "řůé\n"},
         {"each command prompt starts empty", {{Input::command, "ab"}, {Input::command, "c" + enter}}, "c\n"},
     };
@@ -106,6 +110,30 @@ TEST(KeyLinesTest, LinesBecomeBytesOfTheProgramsCodePage)
     EXPECT_EQ(lineBytes("a\xff\xc3", CodePage::cp852), "a") << "broken UTF-8 is left out";
     EXPECT_EQ(lineBytes("a€b", CodePage::cp852), "ab") << "a character the page lacks is left out";
     EXPECT_EQ(bytesUtf8("\xfd\xa0" "d", CodePage::cp852), "řád");
+}
+
+// What the recorder writes, the plain console reads back as the same bytes:
+// every byte the line editor can take, in both code pages, and every
+// control key by its name.
+TEST(KeyLinesTest, EveryByteAndControlKeyReadsBackAsItWasRecorded)
+{
+    for (CodePage page : {CodePage::cp852, CodePage::cp437})
+        for (int b = 1; b < 256; ++b) {
+            if (b == '\n' || b == '\r') continue;  // Enter ends a line, it is never in one
+            const std::string byte(1, static_cast<char>(b));
+            EXPECT_EQ(lineBytes(lineText(byte, page), page), byte) << "byte " << b;
+        }
+    for (int b = 1; b < 32; ++b) {
+        const std::string_view name = controlKeyName(static_cast<unsigned char>(b));
+        if (b == 3 || b == '\n' || b == '\r') {
+            EXPECT_EQ(name, "") << "byte " << b << " is no key of its own";
+            continue;
+        }
+        ASSERT_NE(name, "") << "control key " << b << " has no name";
+        EXPECT_EQ(namedControlKey(name), b);
+    }
+    EXPECT_EQ(namedControlKey("ctrl+u"), 21) << "names in any case";
+    EXPECT_EQ(namedControlKey("Ctrl+U "), 0);
 }
 
 TEST(ScreenModelTest, DecorationMarksLastUntilTextIsWrittenOverThemAndMoveWithTheirRows)

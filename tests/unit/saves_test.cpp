@@ -474,17 +474,30 @@ TEST_F(SavesTest, MalformedRecordsAreRefusedAndChangeNothing)
     }
 }
 
+// Each refusal names its cause: a pipe or a device is no short file, and
+// a save is only ever looked for in the game's folder.
 TEST_F(SavesTest, UnreadableThingsUnderTheNameAreRefused)
 {
     fs::create_directory("adresar.sav");
     ASSERT_EQ(::mkfifo("roura.sav", 0644), 0);  // would hang a blocking open
-    for (std::string_view name : {"adresar", "roura"}) {
+    fs::create_symlink("/dev/zero", "nuly.sav");
+    const std::string notAFile = "Pod tímhle jménem je roura nebo zařízení, žádný soubor.";
+    const std::string outside = "Lomítka a dvě tečky nech doma: hry bydlí jen tady, ty tuláku.";
+    const std::pair<std::string_view, std::string> cases[] = {
+        {"adresar", "Tohle jméno patří adresáři, ne souboru, ty popleto."},
+        {"roura", notAFile},
+        {"nuly", notAFile},
+        {"/dev/zero", outside},
+        {"../adresar", outside},
+    };
+    for (const auto& [name, reason] : cases) {
         vcon::reset();
         console::start(CodePage::cp852);
         GameState state = gameOnSecondFloor();
         const Persistent before = persistentOf(state);
         load(state, name);
         EXPECT_EQ(shownAt(25, 18, loadFailed), loadFailed) << name;
+        EXPECT_EQ(shownAt(10, 20, reason), reason) << name;
         EXPECT_EQ(persistentOf(state), before) << name;
     }
 }
@@ -616,11 +629,20 @@ TEST_F(SavesTest, FailedSavesSayWhyAndTheGameGoesOn)
     fs::create_directory("hra.sav");
     writeBytes("stara.sav", "earlier");
     ::chmod("stara.sav", 0444);
+    ASSERT_EQ(::mkfifo("roura.sav", 0644), 0);
+    fs::create_symlink("/dev/null", "nic.sav");
+    const std::string outside = "Lomítka a dvě tečky nech doma: hry bydlí jen tady, ty tuláku.";
     const FailedSave cases[] = {
-        {"no such directory", "nikde\\hra", "Takový adresář neexistuje, ty trubko."},
+        {"a folder", "nikde\\hra", outside},
+        {"the root", "/", outside},
+        {"an absolute path", "/sys/hra", outside},
+        {"the folder above", "../x", outside},
+        {"the folder above, DOS style", "..\\hra", outside},
+        {"two dots alone", "..", outside},
         {"name of a directory", "hra", "Tohle jméno patří adresáři, ne souboru, ty popleto."},
         {"read-only file", "stara", "Ten soubor je jen pro čtení, přepsat ho nesmíš."},
-        {"directory no one may write", "/sys/hra", "Přístup odepřen: sem ti sahat nedovolí, ty pako."},
+        {"a pipe", "roura", "Pod tímhle jménem je roura nebo zařízení, žádný soubor."},
+        {"a device", "nic", "Pod tímhle jménem je roura nebo zařízení, žádný soubor."},
         {"star in the name", "h*a", "Tohle není pořádné jméno souboru, ty analfabete."},
         {"frame in the name", std::string("hr\xC9\xCD"), "Rámečky a jiné klikyháky do jména souboru nepatří, ty malíři."},
         {"glyph in the name", "h\x01" "a", "Rámečky a jiné klikyháky do jména souboru nepatří, ty malíři."},
@@ -639,7 +661,7 @@ TEST_F(SavesTest, FailedSavesSayWhyAndTheGameGoesOn)
         EXPECT_EQ(persistentOf(state), before);
     }
     EXPECT_EQ(fileBytes("stara.sav"), "earlier");
-    EXPECT_EQ(entriesOf("."), (std::set<std::string>{"hra.sav", "stara.sav"}));
+    EXPECT_EQ(entriesOf("."), (std::set<std::string>{"hra.sav", "stara.sav", "roura.sav", "nic.sav"}));
 }
 
 // A name with Czech letters is saved under its UTF-8 spelling and found
@@ -719,9 +741,7 @@ TEST_F(SavesTest, NameLengthCountsTheHostsBytes)
         {std::string(125, '\x9F'), true},                  // 254 bytes
         {std::string(125, '\x9F') + "x", true},            // 255 bytes, the most there is
         {std::string(126, '\x9F'), false},                 // 256 bytes
-        {"adr\\" + std::string(125, '\xA7'), true},       // the limit holds for each level
     };
-    fs::create_directory("adr");
     for (const auto& [typed, fits] : cases) {
         vcon::reset();
         console::start(CodePage::cp852);
@@ -732,8 +752,7 @@ TEST_F(SavesTest, NameLengthCountsTheHostsBytes)
         else
             expectFailedSave({"too long", typed, "Tohle jméno je dlouhé jak týden před výplatou, zkrať ho."});
     }
-    EXPECT_EQ(entriesOf(".").size(), 4u) << "three saves and the directory";
-    EXPECT_EQ(entriesOf("adr").size(), 1u);
+    EXPECT_EQ(entriesOf(".").size(), 3u) << "three saves";
 }
 
 TEST_F(SavesTest, FileTooLargeForTheDiskKeepsTheEarlierSave)
@@ -766,38 +785,42 @@ TEST_F(SavesTest, FullDiskKeepsTheEarlierSave)
 {
     // One page of room: the earlier save fits, its replacement does not.
     if (!mountScratch("plny", "size=4k")) GTEST_SKIP() << "no private tmpfs here";
+    fs::current_path("plny");  // the game's folder on that disk
     GameState state = gameOnSecondFloor();
-    save(state, "plny\\hra");
+    save(state, "hra");
     ASSERT_EQ(shownAt(25, 15, successText), successText);
-    const std::string earlier = fileBytes("plny/hra.sav");
+    const std::string earlier = fileBytes("hra.sav");
 
     vcon::reset();
     console::start(CodePage::cp852);
     state.score = 7;
-    save(state, "plny\\hra", "y");
-    expectFailedSave({"full disk", "plny\\hra", "Disk je plný až po okraj, tvoje hra se tam nevejde."});
-    EXPECT_EQ(fileBytes("plny/hra.sav"), earlier);
-    EXPECT_EQ(entriesOf("plny"), std::set<std::string>{"hra.sav"});
+    save(state, "hra", "y");
+    expectFailedSave({"full disk", "hra", "Disk je plný až po okraj, tvoje hra se tam nevejde."});
+    EXPECT_EQ(fileBytes("hra.sav"), earlier);
+    EXPECT_EQ(entriesOf("."), std::set<std::string>{"hra.sav"});
+    fs::current_path("..");
 }
 
 TEST_F(SavesTest, ReadOnlyDiskKeepsTheEarlierSave)
 {
     if (!mountScratch("ro", "size=64k")) GTEST_SKIP() << "no private tmpfs here";
+    fs::current_path("ro");
     GameState state = gameOnSecondFloor();
-    save(state, "ro\\hra");
-    const std::string earlier = fileBytes("ro/hra.sav");
+    save(state, "hra");
+    const std::string earlier = fileBytes("hra.sav");
     ASSERT_EQ(earlier.size(), 547u);
-    ASSERT_EQ(::mount("tmpfs", "ro", "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr), 0);
+    ASSERT_EQ(::mount("tmpfs", ".", "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr), 0);
 
     state.score = 7;
-    for (std::string_view name : {"ro\\hra", "ro\\nova"}) {
+    for (std::string_view name : {"hra", "nova"}) {
         vcon::reset();
         console::start(CodePage::cp852);
         save(state, name);
         expectFailedSave({"read-only disk", std::string(name), "Disk je jen pro čtení, na ten nic nenačmáráš."});
     }
-    EXPECT_EQ(fileBytes("ro/hra.sav"), earlier);
-    EXPECT_EQ(entriesOf("ro"), std::set<std::string>{"hra.sav"});
+    EXPECT_EQ(fileBytes("hra.sav"), earlier);
+    EXPECT_EQ(entriesOf("."), std::set<std::string>{"hra.sav"});
+    fs::current_path("..");
 }
 
 TEST_F(SavesTest, ReplacedSaveKeepsItsPlaceAndMode)

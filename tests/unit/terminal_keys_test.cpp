@@ -2,6 +2,7 @@
 // of the test's own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -148,7 +149,7 @@ TEST(TerminalKeys, PlainCharactersAndTheCodePages)
 {
     EXPECT_EQ((std::vector<int>{'a', 'Z', ' ', key::tab}), keysOf(U"aZ \t"));
     EXPECT_EQ((std::vector<int>{key::backspace, key::backspace, key::enter, key::enter}), keysOf(U"\177\b\r\n"));
-    EXPECT_EQ((std::vector<int>{1, 26}), keysOf(U"\001\032"));  // Ctrl+A, Ctrl+Z as on a PC
+    EXPECT_EQ((std::vector<int>{1, 21}), keysOf(U"\001\025"));  // Ctrl+A, Ctrl+U as on a PC
     EXPECT_EQ((std::vector<int>{0x9F, 0xFD, 0x85}), keysOf(U"čřů"));
     // Code page 437 has á; the Czech letters it lacks arrive as their base letters.
     EXPECT_EQ((std::vector<int>{0xA0, 'c', 'R', 'u'}), keysOf(U"áčŘů", CodePage::cp437));
@@ -240,16 +241,83 @@ TEST(TerminalKeys, AFullQueueTakesNoMoreAndNeverHalfAKey)
     EXPECT_EQ('b', last);
 }
 
-TEST(TerminalKeys, KeysAfterAPointCanBeTakenBack)
+// An Esc that found no room is no Esc: a digit after it must not take back
+// the byte before it (which turned the next letter into a function key).
+TEST(TerminalKeys, AFullQueueKeepsItsKeysWhenEscAndADigitFollow)
 {
     KeyDecoder d(CodePage::cp852, timing);
-    d.take('a', 0);
-    const std::size_t before = d.queued();
-    d.take('b', 0);
-    d.take(27, 0);
-    d.dropKeysAfter(before);
-    EXPECT_FALSE(d.midSequence());
-    EXPECT_EQ('a', d.nextKey());
+    for (int i = 0; i < 130; ++i) d.take(U'€', 1000);  // no code page has it: 0 255 each
+    d.take(27, 1000);
+    d.expire(1000 + timing);
+    d.take('1', 1150);
+    std::vector<int> keys;
+    while (d.hasKey()) keys.push_back(d.nextKey());
+    ASSERT_EQ(KeyDecoder::capacity(), keys.size());
+    for (std::size_t i = 0; i < keys.size(); i += 2) ASSERT_EQ(ext(key::unknown), (std::vector<int>{keys[i], keys[i + 1]}));
+    d.take('D', 2000);
+    EXPECT_EQ('D', d.nextKey());
+    EXPECT_FALSE(d.hasKey());
+}
+
+std::vector<int> keysOfBytes(std::string_view bytes)
+{
+    KeyDecoder d(CodePage::cp852, timing);
+    for (char c : bytes) d.takeByte(static_cast<unsigned char>(c), 1000);
+    d.expire(1000 + timing);
+    std::vector<int> keys;
+    while (d.hasKey()) keys.push_back(d.nextKey());
+    return keys;
+}
+
+// A byte that is no UTF-8 is one unknown key; the byte after it counts as
+// itself, whatever it is.
+TEST(TerminalKeys, BrokenUtf8IsOneUnknownKeyAndTheNextByteStartsAfresh)
+{
+    using V = std::vector<int>;
+    const V unknownX = {0, key::unknown, 'x'};
+    struct ByteCase {
+        std::string_view bytes;
+        V keys;
+    };
+    const ByteCase cases[] = {
+        {"\xED" "x", unknownX},           // a three-byte lead, cut at once
+        {"\x80" "x", unknownX},           // a continuation byte alone
+        {"\xC3" "x", unknownX},           // a two-byte lead
+        {"\xE1" "x", unknownX},
+        {"\xF4" "x", unknownX},
+        {"\xFF" "x", unknownX},           // never in UTF-8
+        {"\xC0\xAF" "x", {0, key::unknown, 0, key::unknown, 'x'}},  // overlong: two bytes, each alone
+        {"\xED\xA0\x80", {0, key::unknown, 0, key::unknown, 0, key::unknown}},  // a surrogate
+        {"\xE2\x82" "x", unknownX},       // cut after two of three
+        {"\xC3", {0, key::unknown}},      // cut by the time
+        {"\xC3\xA1", {0xA0}},             // á
+        {"\xC4\x8D" "a", {0x9F, 'a'}},    // č
+        {"\xF0\x9F\x98\x80", {0, key::unknown}},  // a character no code page has
+        {"\xE1\x1B[A", {0, key::unknown, 0, key::up}},  // an escape sequence breaks it
+    };
+    for (const ByteCase& c : cases) EXPECT_EQ(c.keys, keysOfBytes(c.bytes)) << shown(std::u32string(c.bytes.begin(), c.bytes.end()));
+
+    // 150 letters after a stray byte: every one of them arrives.
+    std::string burst = "\xED";
+    burst.append(150, 'x');
+    const V keys = keysOfBytes(burst);
+    ASSERT_EQ(152u, keys.size());
+    EXPECT_EQ(150, std::count(keys.begin(), keys.end(), 'x'));
+}
+
+TEST(TerminalKeys, CtrlCAndCtrlZAmongTheBytesAddNoKey)
+{
+    KeyDecoder d(CodePage::cp852, timing);
+    for (unsigned char b : {0xC3, 0x03}) d.takeByte(b, 1000);  // Ctrl+C inside a character
+    EXPECT_TRUE(d.breakPressed());
+    d.clear();
+    d.takeByte('a', 1000);
+    d.takeByte(26, 1000);
+    d.takeByte('b', 1000);
+    EXPECT_TRUE(d.suspendPressed());
+    d.takeSuspend();
+    EXPECT_FALSE(d.suspendPressed());
+    EXPECT_EQ((std::vector<int>{'a', 'b'}), (std::vector<int>{d.nextKey(), d.nextKey()}));
     EXPECT_FALSE(d.hasKey());
 }
 
