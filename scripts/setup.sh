@@ -29,7 +29,9 @@ package=("${play[@]}" dpkg-dev debhelper file)
 test=("${package[@]}" libgtest-dev libgmock-dev libbenchmark-dev tmux clang libclang-rt-14-dev
       lintian man-db unzip libxml2-utils time strace xvfb xdotool x11-apps imagemagick console-setup-linux
       appstream desktop-file-utils)
-web=(emscripten chromium python3-websocket eslint)
+# eslint's own report (its "stylish" formatter) needs chalk, strip-ansi and
+# text-table, which Debian's eslint only recommends.
+web=(emscripten chromium python3-websocket eslint node-chalk node-strip-ansi node-text-table)
 # emscripten and the page's unit tests need some node. A machine may have
 # NodeSource's nodejs, which conflicts with Debian's node packages: then
 # nothing of Node comes from Debian, only where there is no node at all.
