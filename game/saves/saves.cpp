@@ -362,30 +362,33 @@ int syncDirectory(int fd)
     return error;
 }
 
-// When this process began, in the clock of file times; now, where the
-// system does not tell.
-std::time_t processStart()
+// When this process began, in seconds of the clock of file times; now,
+// where the system does not tell. Its age is the system's uptime less the
+// start in clock ticks after boot (both to a hundredth of a second), so a
+// file written a second before the start is older than the process even
+// though the boot time itself is only given in whole seconds.
+double processStart()
 {
+    timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const double nowSeconds = static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
     std::ifstream stat("/proc/self/stat");
     std::string line;
     std::getline(stat, line);
     const std::size_t name = line.rfind(')');  // the program's name may hold blanks
-    std::ifstream system("/proc/stat");
-    std::string word;
-    long long boot = -1;
-    while (system >> word)
-        if (word == "btime") {
-            system >> boot;
-            break;
-        }
+    std::ifstream uptimeFile("/proc/uptime");
+    double uptime = -1;
+    uptimeFile >> uptime;
     const long ticks = ::sysconf(_SC_CLK_TCK);
-    if (name == std::string::npos || boot < 0 || ticks <= 0) return std::time(nullptr);
+    if (name == std::string::npos || !uptimeFile || uptime < 0 || ticks <= 0) return nowSeconds;
     // After the name: state, then fields 4 to 21; the 22nd is the start.
     std::size_t at = name + 2;
     for (int field = 3; field < 22 && at != std::string::npos; ++field) at = line.find(' ', at) + 1;
-    if (at == 0 || at >= line.size()) return std::time(nullptr);
-    const unsigned long long startTicks = std::strtoull(line.c_str() + at, nullptr, 10);
-    return static_cast<std::time_t>(boot + static_cast<long long>(startTicks / static_cast<unsigned long long>(ticks)));
+    if (at == 0 || at >= line.size()) return nowSeconds;
+    const double startAfterBoot =
+        static_cast<double>(std::strtoull(line.c_str() + at, nullptr, 10)) / static_cast<double>(ticks);
+    const double age = uptime - startAfterBoot;
+    return age < 0 ? nowSeconds : nowSeconds - age;
 }
 
 bool isTemporaryName(std::string_view name)
@@ -608,12 +611,13 @@ void removeStaleTemporaries()
 {
     DIR* dir = ::opendir(".");
     if (dir == nullptr) return;
-    const std::time_t started = processStart();
+    const double started = processStart();
     while (const dirent* entry = ::readdir(dir)) {
         if (!isTemporaryName(entry->d_name)) continue;
         struct stat st {};
         if (::lstat(entry->d_name, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
-        if (st.st_mtime >= started) continue;
+        const double written = static_cast<double>(st.st_mtim.tv_sec) + static_cast<double>(st.st_mtim.tv_nsec) * 1e-9;
+        if (written >= started) continue;
         ::unlink(entry->d_name);
     }
     ::closedir(dir);
