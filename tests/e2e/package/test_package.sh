@@ -97,7 +97,7 @@ usr/share/icons/hicolor/scalable/apps/qxb.svg 644
 usr/share/lintian/overrides/qxb 644
 usr/share/man/man6/qxb.6.gz 644
 usr/share/metainfo/example.qxb.qxb.metainfo.xml 644"
-for edition in cs us en; do
+for edition in $(qxb_editions); do
     for file in $data_files; do expected+=$'\n'"usr/share/games/qxb/$edition/$file 644"; done
 done
 icon_sizes="16 32 48 64 128 256"
@@ -161,7 +161,7 @@ MANWIDTH=80 man --warnings -l "$root/usr/share/man/man6/qxb.6.gz" >"$E2E_TMP/man
     e2e_fail "man -l failed: $(cat "$E2E_TMP/man.err")"
 [ -s "$E2E_TMP/man.err" ] && e2e_fail "the manual page renders with warnings: $(cat "$E2E_TMP/man.err")"
 for text in --universal --plain --sound "--record file" --help --version "EXIT STATUS" "255" \
-    "~/.local/share/qxb/cs/" "/usr/lib/games/qxb/cs/qxb" "QXB $version" ENVIRONMENT QXB_PALETTE COLORTERM \
+    "~/.local/share/qxb/EDITION/" "/usr/lib/games/qxb/EDITION/qxb" "QXB $version" ENVIRONMENT QXB_PALETTE COLORTERM \
     ESCDELAY XDG_DATA_HOME BUGS AUTHORS "SEE ALSO" --window --monitor-shape; do
     grep -qF -- "$text" "$E2E_TMP/man.txt" || e2e_fail "the manual page lacks \"$text\""
 done
@@ -485,7 +485,7 @@ e2e_assert_eq "$prefix/lib/games/qxb/cs/qxb" "$(readlink "$h/.local/share/qxb/cs
 desktop-file-validate "$prefix/share/applications/qxb.desktop" || e2e_fail "desktop-file-validate, under $prefix"
 grep -qxF "Exec=\"$prefix/games/qxb\" --window" "$prefix/share/applications/qxb.desktop" ||
     e2e_fail "the desktop entry of an install under $prefix does not start its launcher"
-MANWIDTH=400 man -l "$prefix/share/man/man6/qxb.6.gz" 2>/dev/null | grep -qF "$prefix/lib/games/qxb/cs/qxb" ||
+MANWIDTH=400 man -l "$prefix/share/man/man6/qxb.6.gz" 2>/dev/null | grep -qF "$prefix/lib/games/qxb/EDITION/qxb" ||
     e2e_fail "the manual page of an install under $prefix does not name its files there"
 rm "$prefix/lib/games/qxb/us/qxb"
 launch "$cwd" HOME="$h" -- --universal
