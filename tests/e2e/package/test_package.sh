@@ -259,6 +259,7 @@ home|HOME="$h"||$h/.local/share/qxb/cs
 empty XDG|HOME="$h" XDG_DATA_HOME=||$h/.local/share/qxb/cs
 relative XDG|HOME="$h" XDG_DATA_HOME=rel/data||$h/.local/share/qxb/cs
 absolute XDG|HOME="$h" XDG_DATA_HOME="$h/data dir/*"||"$h/data dir/*/qxb/cs"
+line end in XDG|HOME="$h" XDG_DATA_HOME="$h/data"$'\n'||"$h/data"$'\n'/qxb/cs
 universal|HOME="$h"|--universal|$h/.local/share/qxb/us
 english|HOME="$h"|--english|$h/.local/share/qxb/en
 EOF
