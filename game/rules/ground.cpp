@@ -268,6 +268,8 @@ void headOfficeRules(GameState& state, Command& command)
     if (verb == "pouzij" && noun == "francium" && state.carried[carried::francium] == 1) {
         state.label = "Victory";
         state.carried[carried::francium] = 0;
+        // DEPARTS: the equation balances (2 Fr + 2 H2O -> 2 FrOH + H2); the
+        // original's wrote one atom of francium, in both languages.
         answer({tr<"  Hodil jsi francium do bazénu a rozběhla se chemická reakce\n"
                    "  2Fr + 2H2O --> 2FrOH + H2. Voda se vzedmula a vybuchla. Tlaková vlna tě\n"
                    "  srazila k zemi a Bestii, která se právě chystala ke skoku, smetla do\n"

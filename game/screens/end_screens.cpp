@@ -121,6 +121,8 @@ char menuChoice()
 
     console::setBackground(cyan);
     console::setTextColour(lightRed);
+    // DEPARTS: the English edition mends the original's English ("Gymnasium",
+    // "tyrany", "You go out"), each line as long as the original's.
     console::writeAt(10, 15, tr<"You leave the Gymnasium under the tyrany of a stupid tarvosk?",
                                 "You'd leave the school under the tyranny of a stupid tarvosk?">);
     console::writeAt(25, 16, "So you don't want to be a hero?");
@@ -136,7 +138,8 @@ char menuChoice()
 }
 
 // The victory screen's banner and posts.
-// The English edition spells the word out whole, in the same width.
+// DEPARTS: the English edition spells the word out whole ("CONGRATULATIONS",
+// in the same width) here and on the landing below.
 constexpr std::string_view banner = tr<"----C-O-N-G-R-A-T-U-L-A-T-I-O-N-#", "--C-O-N-G-R-A-T-U-L-A-T-I-O-N-S-#">;
 // KEPT: the banner has 33 characters and the blank that wipes it 34, as in
 // the original; the blank takes one cell more (on the rising rows, the right
@@ -187,6 +190,7 @@ void deathScreen(GameState& state)
     console::writeAt(15, 16, tr<"What do you want (čtó ty chóčeš): ", "What do you want (chto khochesh, tovarishch): ">);
     console::writeAt(30, quitRow, "'Q' - quit to DOS");
     console::writeAt(30, restartRow, "'R' - restart game");
+    // DEPARTS: "saved game" in the English edition, which mends the original's English.
     console::writeAt(30, loadRow, tr<"'L' - load save game", "'L' - load saved game">);
 
     // The game is reset before the choice; the score above is the one at death.

@@ -173,8 +173,9 @@ inline constexpr std::array<BandRow, 5> bandRows = {{
     {""_cp, colour::red},
 }};
 
-// The English edition mends the original's English and keeps the question
-// centred under the band.
+// DEPARTS: the English edition mends the original's English ("play
+// introduction", "to yes") for its native readers, and moves the longer
+// question two columns left so that it stays centred under the band.
 inline constexpr std::string_view question =
     tr<"  Do you want to play introduction?  ", "  Do you want to play the introduction?  ">;
 inline constexpr std::string_view yesHint = tr<"  'Y' to yes  ", "  'Y' for yes  ">;
