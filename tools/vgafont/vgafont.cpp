@@ -82,66 +82,178 @@ std::optional<Font> readPsf1(const char* path)
     return font;
 }
 
-// Four glyphs of default8x16 are not the PC's: the hyphen (a pixel shorter
-// on the left), the zero (slashed, where the PC's has a dot in its middle),
-// the @ (a line higher) and the top half of the integral (its hook a line
-// longer). These are the
-// PC's own, read pixel by pixel from DOSBox's VGA (machine=vgaonly, which
-// draws the VGA's built-in font) showing the reference screen of
-// tests/e2e/test_vga_reference.sh. '#' is a pixel.
+// Glyphs drawn here, '#' a pixel. Four of default8x16's are not the PC's:
+// the hyphen (a pixel shorter on the left), the zero (slashed, where the
+// PC's has a dot in its middle), the @ (a line higher) and the top half of
+// the integral (its hook a line longer). Those below are the PC's own, read
+// pixel by pixel from DOSBox's VGA (machine=vgaonly, which draws the VGA's
+// built-in font) showing the reference screen of
+// tests/e2e/test_vga_reference.sh. lat2-sun16 draws l with acute and l with
+// caron on the upright of its L, not on the VGA's l: they are drawn here
+// on the VGA's l, with the acute of lat2-sun16's capitals over it a line
+// shorter, and an apostrophe as its L with caron has.
 struct Drawn {
-    unsigned char byte;  // in code page 437
+    char32_t character;
     std::array<const char*, 16> rows;
 };
 
-const Drawn pcGlyphs[] = {
-    {0x2D,  // - hyphen
-     {"........", "........", "........", "........", "........", "........", "........", "#######.",
-      "........", "........", "........", "........", "........", "........", "........", "........"}},
-    {0x30,  // 0 zero
-     {"........", "........", "..####..", ".##..##.", "##....##", "##....##", "##.##.##", "##.##.##",
-      "##....##", "##....##", ".##..##.", "..####..", "........", "........", "........", "........"}},
-    {0x40,  // @ commercial at
-     {"........", "........", "........", ".#####..", "##...##.", "##...##.", "##.####.", "##.####.",
-      "##.####.", "##.###..", "##......", ".#####..", "........", "........", "........", "........"}},
-    {0xF4,  // top half integral
-     {"........", "........", "....###.", "...##.##", "...##.##", "...##...", "...##...", "...##...",
-      "...##...", "...##...", "...##...", "...##...", "...##...", "...##...", "...##...", "...##..."}},
+const Drawn drawnHere[] = {
+    {U'-',  // - hyphen
+     {
+      "........",
+      "........",
+      "........",
+      "........",
+      "........",
+      "........",
+      "........",
+      "#######.",
+      "........",
+      "........",
+      "........",
+      "........",
+      "........",
+      "........",
+      "........",
+      "........",
+     }},
+    {U'0',  // 0 zero
+     {
+      "........",
+      "........",
+      "..####..",
+      ".##..##.",
+      "##....##",
+      "##....##",
+      "##.##.##",
+      "##.##.##",
+      "##....##",
+      "##....##",
+      ".##..##.",
+      "..####..",
+      "........",
+      "........",
+      "........",
+      "........",
+     }},
+    {U'@',  // @ commercial at
+     {
+      "........",
+      "........",
+      "........",
+      ".#####..",
+      "##...##.",
+      "##...##.",
+      "##.####.",
+      "##.####.",
+      "##.####.",
+      "##.###..",
+      "##......",
+      ".#####..",
+      "........",
+      "........",
+      "........",
+      "........",
+     }},
+    {U'\u2320',  // ⌠ top half integral
+     {
+      "........",
+      "........",
+      "....###.",
+      "...##.##",
+      "...##.##",
+      "...##...",
+      "...##...",
+      "...##...",
+      "...##...",
+      "...##...",
+      "...##...",
+      "...##...",
+      "...##...",
+      "...##...",
+      "...##...",
+      "...##...",
+     }},
+    {U'\u013A',  // ĺ l with acute
+     {
+      "....##..",
+      "...##...",
+      "........",
+      "..###...",
+      "...##...",
+      "...##...",
+      "...##...",
+      "...##...",
+      "...##...",
+      "...##...",
+      "...##...",
+      "..####..",
+      "........",
+      "........",
+      "........",
+      "........",
+     }},
+    {U'\u013E',  // ľ l with caron
+     {
+      "........",
+      "......##",
+      "..###.##",
+      "...##.#.",
+      "...##...",
+      "...##...",
+      "...##...",
+      "...##...",
+      "...##...",
+      "...##...",
+      "...##...",
+      "..####..",
+      "........",
+      "........",
+      "........",
+      "........",
+     }},
 };
 
-Glyph fromPicture(const std::array<const char*, 16>& picture)
+std::optional<Glyph> drawn(char32_t u)
 {
-    Glyph g{};
-    for (std::size_t row = 0; row < 16; ++row)
-        for (int x = 0; x < 8; ++x)
-            if (picture[row][x] == '#') g[row] = static_cast<std::uint8_t>(g[row] | 0x80 >> x);
-    return g;
+    for (const Drawn& d : drawnHere) {
+        if (d.character != u) continue;
+        Glyph g{};
+        for (std::size_t row = 0; row < 16; ++row)
+            for (int x = 0; x < 8; ++x)
+                if (d.rows[row][x] == '#') g[row] = static_cast<std::uint8_t>(g[row] | 0x80 >> x);
+        return g;
+    }
+    return std::nullopt;
+}
+
+std::optional<Glyph> fromFont(const Font& font, char32_t u, std::size_t byte, int codePage)
+{
+    const auto found = font.byCharacter.find(u);
+    if (found != font.byCharacter.end()) return font.glyphs[found->second];
+    std::fprintf(stderr, "qxb_vgafont: no glyph for byte 0x%02X (U+%04X) of code page %d\n",
+                 static_cast<unsigned>(byte), static_cast<unsigned>(u), codePage);
+    return std::nullopt;
 }
 
 using Page = std::array<Glyph, 256>;
 
-// Code page 437: each byte's character in the PC's font, the four above
-// drawn as the PC draws them.
+// Code page 437: each byte's character in the PC's font, or drawn here.
 std::optional<Page> pc437(const Font& font)
 {
     Page page{};
     for (std::size_t byte = 0; byte < 256; ++byte) {
         const char32_t u = qxb::cp437ToUnicode[byte];
-        const auto found = font.byCharacter.find(u);
-        if (found == font.byCharacter.end()) {
-            std::fprintf(stderr, "qxb_vgafont: no glyph for byte 0x%02X (U+%04X) of code page 437\n",
-                         static_cast<unsigned>(byte), static_cast<unsigned>(u));
-            return std::nullopt;
-        }
-        page[byte] = font.glyphs[found->second];
+        const auto glyph = drawn(u) ? drawn(u) : fromFont(font, u, byte, 437);
+        if (!glyph) return std::nullopt;
+        page[byte] = *glyph;
     }
-    for (const Drawn& drawn : pcGlyphs) page[drawn.byte] = fromPicture(drawn.rows);
     return page;
 }
 
 // Code page 852: a character code page 437 has too gets its glyph there;
-// the others, the Czech and other Central European letters, come from the
-// second font.
+// the others, the Czech and other Central European letters, are drawn here
+// or come from the second font.
 std::optional<Page> pc852(const Page& cp437, const Font& letters)
 {
     std::map<char32_t, std::size_t> in437;
@@ -149,17 +261,12 @@ std::optional<Page> pc852(const Page& cp437, const Font& letters)
     Page page{};
     for (std::size_t byte = 0; byte < 256; ++byte) {
         const char32_t u = qxb::cp852ToUnicode[byte];
-        if (const auto shared = in437.find(u); shared != in437.end()) {
-            page[byte] = cp437[shared->second];
-            continue;
-        }
-        const auto found = letters.byCharacter.find(u);
-        if (found == letters.byCharacter.end()) {
-            std::fprintf(stderr, "qxb_vgafont: no glyph for byte 0x%02X (U+%04X) of code page 852\n",
-                         static_cast<unsigned>(byte), static_cast<unsigned>(u));
-            return std::nullopt;
-        }
-        page[byte] = letters.glyphs[found->second];
+        const auto shared = in437.find(u);
+        const auto glyph = shared != in437.end() ? cp437[shared->second]
+                           : drawn(u)            ? drawn(u)
+                                                 : fromFont(letters, u, byte, 852);
+        if (!glyph) return std::nullopt;
+        page[byte] = *glyph;
     }
     return page;
 }
