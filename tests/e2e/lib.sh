@@ -61,6 +61,9 @@ set -u
 : "${TERM_UNDER_TEST:=screen-256color}"
 : "${E2E_TIMEOUT:=10}"
 
+# The names of the editions, in the order of editions.txt.
+qxb_editions() { grep -v '^#' "$(dirname "${BASH_SOURCE[0]}")/../../editions.txt" | cut -d'|' -f1; }
+
 E2E_NAME=$(basename "${0%.sh}")
 E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/qxb-e2e-${E2E_NAME}.XXXXXX")
 E2E_SOCKET="qxb-e2e-$$-${RANDOM}"
