@@ -24,15 +24,8 @@ cp "$here/vga_reference.asm" "$dir/"
 (cd "$dir" && nasm -f bin -o ref.com vga_reference.asm) >"$E2E_TMP/nasm.log" 2>&1 ||
     skip "nasm cannot assemble the reference program: $(cat "$E2E_TMP/nasm.log")"
 
-# Xvfb on a display of its own: it takes a free number and tells it.
-exec 3>"$E2E_TMP/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
-xvfb=$!
-exec 3>&-
-e2e_on_exit "kill $xvfb 2>/dev/null"
-for _ in $(seq 50); do [ -s "$E2E_TMP/display" ] && break; sleep 0.1; done
-[ -s "$E2E_TMP/display" ] || skip "no Xvfb display could be started: $(cat "$E2E_TMP/xvfb.log")"
-export DISPLAY=":$(cat "$E2E_TMP/display")"
+e2e_start_xvfb 1024x768x24 || skip "no Xvfb display could be started: $(cat "$E2E_TMP/xvfb.log")"
+export DISPLAY=$E2E_DISPLAY
 
 # The screenshot key is F12 alone (SDL 1.2's key 293): xdotool's Ctrl+F5,
 # DOSBox's own binding, does not reach it.
