@@ -49,9 +49,9 @@ constexpr std::uint32_t colourRgb(int colour) { return palette[static_cast<std::
 //   cursor:  8 frames / 70 Hz = 114.3 ms shown, 114.3 ms hidden: 4.38 Hz
 // The cursor shows while its bit is set and blinking text while the text's
 // bit is clear, so the cursor goes out together with the blinking text and
-// again as the text comes back: shown, shown for 8 frames; hidden, hidden;
-// hidden text, shown cursor; shown text, hidden cursor (16 frames); and
-// round again. (The PC's, as DOSBox's VGA draws it.)
+// again as the text comes back. From the screen's start, 8 frames each:
+// both shown, both hidden, the cursor alone, the text alone, and round
+// again (the PC's order, as DOSBox's VGA shows it).
 inline constexpr int refreshHz = 70;
 inline constexpr int textBlinkFrames = 16;
 inline constexpr int cursorBlinkFrames = 8;

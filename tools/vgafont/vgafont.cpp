@@ -88,10 +88,10 @@ std::optional<Font> readPsf1(const char* path)
 // the integral (its hook a line longer). Those below are the PC's own, read
 // pixel by pixel from DOSBox's VGA (machine=vgaonly, which draws the VGA's
 // built-in font) showing the reference screen of
-// tests/e2e/window/test_vga_reference.sh. lat2-sun16 draws l with acute and l with
-// caron on the upright of its L, not on the VGA's l: they are drawn here
-// on the VGA's l, with the acute of lat2-sun16's capitals over it a line
-// shorter, and an apostrophe as its L with caron has.
+// tests/e2e/window/test_vga_reference.sh. lat2-sun16 draws l with acute
+// and l with caron on the upright of its L, not on the VGA's l: they are
+// drawn here on the VGA's l, with the acute of lat2-sun16's capitals over
+// it a line shorter, and an apostrophe as its L with caron has.
 struct Drawn {
     char32_t character;
     std::array<const char*, 16> rows;
