@@ -177,23 +177,27 @@ TEST(VgaBlink, TheHiddenPhaseHidesExactlyTheBlinkingCells)
 TEST(VgaBlink, PhasesTurnAtTheVgasFrameCounts)
 {
     // 70 frames a second: the text turns every 16 frames (228.57 ms), the
-    // cursor every 8 (114.29 ms).
+    // cursor every 8 (114.29 ms), and the cursor goes out with the text:
+    // both shown, both hidden, the cursor alone, the text alone.
     struct Case {
         std::uint64_t ms;
         BlinkPhase phase;
     };
     const Case cases[] = {
-        {0, {true, true}},     {114, {true, true}},   {115, {true, false}}, {228, {true, false}},
-        {229, {false, true}},  {343, {false, false}}, {457, {false, false}}, {458, {true, true}},
+        {0, {true, true}},     {114, {true, true}},  {115, {false, false}}, {228, {false, false}},
+        {229, {false, true}},  {342, {false, true}}, {343, {true, false}},  {457, {true, false}},
+        {458, {true, true}},   {571, {true, true}},  {572, {false, false}},
     };
     for (const Case& c : cases) {
         const BlinkPhase phase = phaseAt(c.ms);
         EXPECT_EQ(phase.textShown, c.phase.textShown) << c.ms << " ms";
         EXPECT_EQ(phase.cursorShown, c.phase.cursorShown) << c.ms << " ms";
     }
-    EXPECT_EQ(nextPhaseTurn(0, {.text = true, .cursor = false}), 229u);
-    EXPECT_EQ(nextPhaseTurn(229, {.text = true, .cursor = false}), 458u);
+    EXPECT_EQ(nextPhaseTurn(0, {.text = true, .cursor = false}), 115u);
+    EXPECT_EQ(nextPhaseTurn(115, {.text = true, .cursor = false}), 343u);
+    EXPECT_EQ(nextPhaseTurn(343, {.text = true, .cursor = false}), 572u);
     EXPECT_EQ(nextPhaseTurn(0, {.text = false, .cursor = true}), 115u);
+    EXPECT_EQ(nextPhaseTurn(115, {.text = false, .cursor = true}), 229u);
     EXPECT_EQ(nextPhaseTurn(114, {.text = true, .cursor = true}), 115u);
     EXPECT_EQ(nextPhaseTurn(5000, {}), std::nullopt);
     // Every turn is a change of what shows, and nothing changes before it.
@@ -201,6 +205,9 @@ TEST(VgaBlink, PhasesTurnAtTheVgasFrameCounts)
         const std::uint64_t turn = *nextPhaseTurn(ms, {.text = true, .cursor = false});
         EXPECT_NE(phaseAt(turn).textShown, phaseAt(ms).textShown) << ms;
         EXPECT_EQ(phaseAt(turn - 1).textShown, phaseAt(ms).textShown) << ms;
+        const std::uint64_t cursorTurn = *nextPhaseTurn(ms, {.text = false, .cursor = true});
+        EXPECT_NE(phaseAt(cursorTurn).cursorShown, phaseAt(ms).cursorShown) << ms;
+        EXPECT_EQ(phaseAt(cursorTurn - 1).cursorShown, phaseAt(ms).cursorShown) << ms;
     }
 }
 

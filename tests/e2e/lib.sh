@@ -44,6 +44,11 @@
 #   e2e_binary PATH           print PATH made absolute under QXB_BUILD_DIR
 #                             after checking it is an executable file
 #   e2e_on_exit CMD           run CMD at cleanup (before the server goes)
+#   e2e_start_xvfb SIZE       start Xvfb (screen SIZE, e.g. 1024x768x24) on a
+#                             display of its own, which it picks, and set
+#                             E2E_DISPLAY to it (":N"); fails, its log in
+#                             $E2E_TMP/xvfb.log, when none starts. It ends
+#                             at cleanup.
 #   e2e_open_game [EDITION]   with the game started: wait for the title, take
 #                             it with a key, answer the intro's question "n"
 #                             and wait for the first location at the prompt
@@ -88,6 +93,20 @@ e2e_cleanup()
 trap e2e_cleanup EXIT
 
 e2e_on_exit() { E2E_CLEANUPS+=("$*"); }
+
+E2E_DISPLAY=""
+e2e_start_xvfb()
+{
+    local pid
+    exec 3>"$E2E_TMP/display"
+    Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+    pid=$!
+    exec 3>&-
+    e2e_on_exit "kill $pid 2>/dev/null"
+    for _ in $(seq 50); do [ -s "$E2E_TMP/display" ] && break; sleep 0.1; done
+    [ -s "$E2E_TMP/display" ] || return 1
+    E2E_DISPLAY=":$(cat "$E2E_TMP/display")"
+}
 
 e2e_log() { printf '%s: %s\n' "$E2E_NAME" "$*"; }
 

@@ -422,14 +422,8 @@ done
 # The desktop entry's command, the launcher taken from the scratch root, on
 # an X server of its own and without a terminal: the game's window opens.
 if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
-    exec 3>"$E2E_TMP/display"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
-    xvfb=$!
-    exec 3>&-
-    e2e_on_exit "kill $xvfb 2>/dev/null"
-    for _ in $(seq 50); do [ -s "$E2E_TMP/display" ] && break; sleep 0.1; done
-    display=":$(cat "$E2E_TMP/display")"
-    [ "$display" != ":" ] || e2e_fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
+    e2e_start_xvfb 1024x768x24 || e2e_fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
+    display=$E2E_DISPLAY
     eval "set -- $(sed -n 's/^Exec=//p' "$root/usr/share/applications/qxb.desktop" | head -n 1)"
     e2e_assert_eq /usr/games/qxb "$1" "the desktop entry's program"
     shift
