@@ -156,6 +156,14 @@ int waitRow(const ScreenModel& model, Input kind)
     return kind == Input::command || kind == Input::text ? model.cursorRow() : 0;
 }
 
+// Whether any cell of the row is the place's description.
+bool holdsPlace(const ScreenModel& model, int row)
+{
+    for (int column = 1; column <= screenColumns; ++column)
+        if (model.mark(column, row) == ScreenModel::Mark::place) return true;
+    return false;
+}
+
 }  // namespace
 
 Reader newReader(CodePage page)
@@ -228,9 +236,25 @@ std::string tellChanges(Reader& reader, ScreenModel& model, Input kind)
         reader.status = status;
     }
 
+    // The place's description: told whole when any row of it changed (a
+    // row the same as the last place's is told too), or its brief form in
+    // its stead; after a look, the whole screen once more.
+    const int skipped = waitRow(model, kind);
+    const bool again = model.placeAgain();
+    model.takePlaceAgain();
+    if (again) reader.shown.fill(std::string(1, '\0'));  // matches no row
+    bool placeChanged = false;
+    int lastPlaceRow = 0;
+    for (int row = 1; row <= screenRows; ++row) {
+        if (row == skipped || !holdsPlace(model, row)) continue;
+        lastPlaceRow = row;
+        const auto& shown = reader.shown[static_cast<std::size_t>(row - 1)];
+        if (readRow(row, rowCells(reader, model, row, false)).text != shown) placeChanged = true;
+    }
+    const std::string brief = again ? std::string() : speechText(bytesUtf8(model.placeBrief(), reader.page));
+
     std::vector<RowRead> rows;
     std::size_t said = 0;
-    const int skipped = waitRow(model, kind);
     for (int row = 1; row <= screenRows; ++row) {
         for (; said < model.saidCount() && model.said(said).row <= row; ++said) {
             RowRead word;
@@ -241,11 +265,17 @@ std::string tellChanges(Reader& reader, ScreenModel& model, Input kind)
         }
         RowRead r = readRow(row, rowCells(reader, model, row, false));
         std::string& shown = reader.shown[static_cast<std::size_t>(row - 1)];
-        if (row == skipped || r.text == shown) {
-            shown = r.text;
-            continue;
-        }
+        const bool place = row != skipped && holdsPlace(model, row);
+        const bool told = place ? placeChanged : row != skipped && r.text != shown;
         shown = r.text;
+        if (!told) continue;
+        if (place && !brief.empty()) {
+            // The brief form stands on a line of its own where the
+            // description ends.
+            if (row != lastPlaceRow) continue;
+            r.text = brief;
+            r.said = true;
+        }
         if (!r.text.empty()) rows.push_back(std::move(r));
     }
     for (; said < model.saidCount(); ++said) {

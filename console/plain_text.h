@@ -13,6 +13,9 @@
 //   into one paragraph line; a blank row between texts gives a blank line;
 // - a row that did not change is not told again; the status line (the
 //   header) only when its text changed since it was last told;
+// - the place's description (console::placeDescription) is told whole
+//   whenever any row of it changed, or its brief form in its stead, on a
+//   line of its own; after a look the whole screen is told once more;
 // - the wait's line: at the command prompt and at a line of text, the text
 //   before the cursor on its row (the prompt, "> "); at a key wait
 //   "[Enter]"; at a choice the line the game gave for it (console::
