@@ -222,18 +222,30 @@ std::string tellChanges(Reader& reader, ScreenModel& model, Input kind)
         }
     }
 
-    std::string out;
-    std::string status;
+    // The status line's parts (texts two blanks or more apart: the title,
+    // the score): those that changed since they were last told.
+    std::vector<std::string> parts;
     for (int row = 1; row <= screenRows; ++row) {
-        const std::string s = speechText(encodeUtf8(rowCells(reader, model, row, true)));
-        if (s.empty()) continue;
-        if (!status.empty()) status += ' ';
-        status += s;
+        const std::u32string cells = rowCells(reader, model, row, true);
+        std::size_t at = cells.find_first_not_of(U' ');
+        while (at != std::u32string::npos) {
+            std::size_t end = cells.find(U"  ", at);
+            if (end == std::u32string::npos) end = cells.size();
+            const std::string part = speechText(encodeUtf8(cells.substr(at, end - at)));
+            if (!part.empty()) parts.push_back(part);
+            at = cells.find_first_not_of(U' ', end);
+        }
     }
-    if (!status.empty() && status != reader.status) {
-        out += status;
+    std::string out;
+    if (!parts.empty() && parts != reader.status) {
+        const bool sameParts = parts.size() == reader.status.size();
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            if (sameParts && parts[i] == reader.status[i]) continue;
+            if (!out.empty()) out += ' ';
+            out += parts[i];
+        }
         out += "\n\n";
-        reader.status = status;
+        reader.status = std::move(parts);
     }
 
     // The place's description: told whole when any row of it changed (a

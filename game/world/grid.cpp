@@ -24,6 +24,7 @@ void newGame(GameState& state)
     state.inputLine.clear();
     state.carried.fill(0);
     state.world.fill(1);
+    state.placesSeen.reset();
 }
 
 }  // namespace qxb

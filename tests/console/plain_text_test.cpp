@@ -77,7 +77,7 @@ TEST(PlainTextTest, RowsThatGoOnAreOneParagraphAndABlankRowPartsThem)
     EXPECT_EQ(plain::tellChanges(reader, model, Input::key), "") << "what was told is not told again";
 }
 
-TEST(PlainTextTest, TheStatusLineIsToldOnlyWhenItChanges)
+TEST(PlainTextTest, TheStatusLineIsToldOnlyWhereItChanges)
 {
     ScreenModel model;
     plain::Reader reader = plain::newReader(CodePage::cp852);
@@ -97,7 +97,7 @@ TEST(PlainTextTest, TheStatusLineIsToldOnlyWhenItChanges)
     model.write("SAVE");
     EXPECT_EQ(plain::tellChanges(reader, model, Input::key), "SAVE\n") << "a dialog in between";
     EXPECT_EQ(header("Points: 0 of 255"), "") << "the same header after the dialog";
-    EXPECT_EQ(header("Points: 5 of 255"), "Operation Tarvosk II Points: 5 of 255\n\n");
+    EXPECT_EQ(header("Points: 5 of 255"), "Points: 5 of 255\n\n") << "only the part that changed";
 }
 
 TEST(PlainTextTest, DecorationIsLeftOutAndTheWordsItStandsForAreToldInItsPlace)
