@@ -25,6 +25,7 @@ void newGame(GameState& state)
     state.carried.fill(0);
     state.world.fill(1);
     state.placesSeen.reset();
+    state.describeWhole = true;  // a listener hears the new game's first place whole, even where it stood
 }
 
 }  // namespace qxb
