@@ -101,37 +101,44 @@ void appendWays(const ExitSet& exits, ShortString& text)
     if (any) text.append(".");
 }
 
-// What a listener is told of a place seen before: the first sentence of its
-// description and its ways; empty where that sentence is all the
-// description says (it is told whole).
+}  // namespace
+
 ShortString briefForm(const GameState& state)
 {
     ShortString ways;
     appendWays(state.exits, ways);
+    if (ways.empty()) return {};  // a place with no way out says why in its own words
+    std::size_t wholeLength = 0;  // the description as it reads, with a blank between its lines
+    for (std::size_t i = 1; i <= state.lineCount; ++i) {
+        const std::string_view line = state.lines[i].view();
+        const std::size_t first = line.find_first_not_of(' ');
+        if (first != std::string_view::npos) wholeLength += line.size() - first + (wholeLength == 0 ? 0 : 1);
+    }
     ShortString text;
     for (std::size_t i = 1; i <= state.lineCount; ++i) {
         std::string_view line = state.lines[i].view();
         line.remove_prefix(std::min(line.find_first_not_of(' '), line.size()));
         if (line.empty()) continue;
         std::size_t end = line.size();
-        for (std::size_t at = 0; at < line.size(); ++at)
-            if ((line[at] == '.' || line[at] == '!' || line[at] == '?') && (at + 1 == line.size() || line[at + 1] == ' ')) {
-                end = at + 1;
-                break;
-            }
-        const bool last = end < line.size() || i == state.lineCount;
-        if (end == line.size() && i == state.lineCount) return {};  // one sentence, said whole
+        bool ended = false;
+        for (std::size_t at = 0; at < line.size() && !ended; ++at) {
+            const char c = line[at];
+            ended = (c == '.' || c == '!' || c == '?') && (at + 1 == line.size() || line[at + 1] == ' ');
+            if (ended) end = at + 1;
+        }
+        if (i == state.lineCount && end == line.size()) return {};  // the sentence is all it says
         if (text.size() + 1 + end + 1 + ways.size() > ShortString::capacity) return ways;
         if (!text.empty()) text.append(" ");
         text.append(line.substr(0, end));
-        if (last) break;
+        if (ended) break;
     }
-    if (!ways.empty()) {
-        if (!text.empty()) text.append(" ");
-        text.append(ways.view());
-    }
+    if (!text.empty()) text.append(" ");
+    text.append(ways.view());
+    if (text.size() >= wholeLength) return {};  // no shorter than the description
     return text;
 }
+
+namespace {
 
 // The header with the title and the score, then the description: a listener
 // is told a place seen before in this game briefly, unless the player asked
@@ -166,9 +173,9 @@ void drawScreen(GameState& state)
     state.describeWhole = false;
 }
 
-// The lines that ask for the place whole once more.
-// DEPARTS: the original knew no look; until the command rules answer it,
-// the line goes on to them as before and the place is then told whole.
+// The lines that look round.
+// DEPARTS: a look, which the original rebuked, also has the place told
+// whole to a listener; the line still goes on to the command rules.
 constexpr std::string_view lookLines[] = {"look", "l", "rozhledni se", "podivej se"};
 
 // The listener's choice, taken at once like a function key: every place
