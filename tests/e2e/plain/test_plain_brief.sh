@@ -5,6 +5,7 @@
 # "strucne"/"brief" goes back; a new game and a loaded one have seen no
 # place. The terminal's screen shows the whole description all the same.
 source "$(dirname "$0")/../lib.sh"
+source "$(dirname "$0")/plain_lib.sh"
 
 start=' \nn\n'  # the title's key, then no to the introduction
 out="$E2E_TMP/out.txt"
@@ -17,18 +18,6 @@ play()
     # shellcheck disable=SC2059
     printf "$start$2" >"$E2E_TMP/in.txt"
     (cd "$dir" && ./qxb --plain <"$E2E_TMP/in.txt" >"$out" 2>"$out.err") || e2e_fail "exit code $? ($(cat "$out.err"))"
-}
-
-# Fails unless the transcript holds the lines of $2 (separated by "|") one
-# right after another.
-expect_lines()
-{
-    local what=$1 wanted
-    wanted=$(printf '%s\n' "$2" | tr '|' '\n')
-    [[ $(cat "$out") == *"$wanted"* ]] || {
-        diff <(printf '%s\n' "$wanted") "$out" | head -30 >&2
-        e2e_fail "$what: the transcript lacks the lines: $2"
-    }
 }
 
 stop='Stojíš na tramvajové zastávce kousek od Gymnázia Bradlavská. Na sloupku visí zrezivělá cedule s jízdním řádem. Na sever i na jih vedou koleje, po kterých se řítí šaliny, které tu ovšem nikdy nezastaví. Kdo na ty koleje vleze, je magor. Na východ se táhne chodník k samoobsluze Union.'
