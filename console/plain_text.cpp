@@ -156,6 +156,14 @@ int waitRow(const ScreenModel& model, Input kind)
     return kind == Input::command || kind == Input::text ? model.cursorRow() : 0;
 }
 
+// Whether any cell of the row is the place's description.
+bool holdsPlace(const ScreenModel& model, int row)
+{
+    for (int column = 1; column <= screenColumns; ++column)
+        if (model.mark(column, row) == ScreenModel::Mark::place) return true;
+    return false;
+}
+
 }  // namespace
 
 Reader newReader(CodePage page)
@@ -214,23 +222,51 @@ std::string tellChanges(Reader& reader, ScreenModel& model, Input kind)
         }
     }
 
-    std::string out;
-    std::string status;
+    // The status line's parts (texts two blanks or more apart: the title,
+    // the score): those that changed since they were last told.
+    std::vector<std::string> parts;
     for (int row = 1; row <= screenRows; ++row) {
-        const std::string s = speechText(encodeUtf8(rowCells(reader, model, row, true)));
-        if (s.empty()) continue;
-        if (!status.empty()) status += ' ';
-        status += s;
+        const std::u32string cells = rowCells(reader, model, row, true);
+        std::size_t at = cells.find_first_not_of(U' ');
+        while (at != std::u32string::npos) {
+            std::size_t end = cells.find(U"  ", at);
+            if (end == std::u32string::npos) end = cells.size();
+            const std::string part = speechText(encodeUtf8(cells.substr(at, end - at)));
+            if (!part.empty()) parts.push_back(part);
+            at = cells.find_first_not_of(U' ', end);
+        }
     }
-    if (!status.empty() && status != reader.status) {
-        out += status;
+    std::string out;
+    if (!parts.empty() && parts != reader.status) {
+        const bool sameParts = parts.size() == reader.status.size();
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            if (sameParts && parts[i] == reader.status[i]) continue;
+            if (!out.empty()) out += ' ';
+            out += parts[i];
+        }
         out += "\n\n";
-        reader.status = status;
+        reader.status = std::move(parts);
     }
+
+    // The place's description: told whole when any row of it changed (a
+    // row the same as the last place's is told too), or its brief form in
+    // its stead; after a look, the whole screen once more.
+    const int skipped = waitRow(model, kind);
+    const bool again = model.placeAgain();
+    model.takePlaceAgain();
+    if (again) reader.shown.fill(std::string(1, '\0'));  // matches no row
+    bool placeChanged = false;
+    int lastPlaceRow = 0;
+    for (int row = 1; row <= screenRows; ++row) {
+        if (row == skipped || !holdsPlace(model, row)) continue;
+        lastPlaceRow = row;
+        const auto& shown = reader.shown[static_cast<std::size_t>(row - 1)];
+        if (readRow(row, rowCells(reader, model, row, false)).text != shown) placeChanged = true;
+    }
+    const std::string brief = again ? std::string() : speechText(bytesUtf8(model.placeBrief(), reader.page));
 
     std::vector<RowRead> rows;
     std::size_t said = 0;
-    const int skipped = waitRow(model, kind);
     for (int row = 1; row <= screenRows; ++row) {
         for (; said < model.saidCount() && model.said(said).row <= row; ++said) {
             RowRead word;
@@ -241,11 +277,17 @@ std::string tellChanges(Reader& reader, ScreenModel& model, Input kind)
         }
         RowRead r = readRow(row, rowCells(reader, model, row, false));
         std::string& shown = reader.shown[static_cast<std::size_t>(row - 1)];
-        if (row == skipped || r.text == shown) {
-            shown = r.text;
-            continue;
-        }
+        const bool place = row != skipped && holdsPlace(model, row);
+        const bool told = place ? placeChanged : row != skipped && r.text != shown;
         shown = r.text;
+        if (!told) continue;
+        if (place && !brief.empty()) {
+            // The brief form stands on a line of its own where the
+            // description ends.
+            if (row != lastPlaceRow) continue;
+            r.text = brief;
+            r.said = true;
+        }
         if (!r.text.empty()) rows.push_back(std::move(r));
     }
     for (; said < model.saidCount(); ++said) {

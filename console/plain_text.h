@@ -12,7 +12,11 @@
 // - rows that continue one another (a wrapped or indented line) are joined
 //   into one paragraph line; a blank row between texts gives a blank line;
 // - a row that did not change is not told again; the status line (the
-//   header) only when its text changed since it was last told;
+//   header) only when its text changed since it was last told, and then
+//   only its parts that changed (the score, not the title);
+// - the place's description (console::placeDescription) is told whole
+//   whenever any row of it changed, or its brief form in its stead, on a
+//   line of its own; after a look the whole screen is told once more;
 // - the wait's line: at the command prompt and at a line of text, the text
 //   before the cursor on its row (the prompt, "> "); at a key wait
 //   "[Enter]"; at a choice the line the game gave for it (console::
@@ -22,6 +26,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/console.h"
 #include "console/screen_model.h"
@@ -34,7 +39,7 @@ inline constexpr std::string_view keyWaitLine = "[Enter]";
 struct Reader {
     CodePage page = CodePage::cp852;
     std::array<std::string, screenRows> shown;  // each row as input was last taken
-    std::string status;                         // the status line as last told
+    std::vector<std::string> status;            // the status line's parts as last told
     bool hintTold = false;
     // An answer the game echoes at a choice (the overwrite question's key)
     // counts as read: its cell is not read while it holds the echo.

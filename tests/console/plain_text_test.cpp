@@ -77,7 +77,7 @@ TEST(PlainTextTest, RowsThatGoOnAreOneParagraphAndABlankRowPartsThem)
     EXPECT_EQ(plain::tellChanges(reader, model, Input::key), "") << "what was told is not told again";
 }
 
-TEST(PlainTextTest, TheStatusLineIsToldOnlyWhenItChanges)
+TEST(PlainTextTest, TheStatusLineIsToldOnlyWhereItChanges)
 {
     ScreenModel model;
     plain::Reader reader = plain::newReader(CodePage::cp852);
@@ -97,7 +97,7 @@ TEST(PlainTextTest, TheStatusLineIsToldOnlyWhenItChanges)
     model.write("SAVE");
     EXPECT_EQ(plain::tellChanges(reader, model, Input::key), "SAVE\n") << "a dialog in between";
     EXPECT_EQ(header("Points: 0 of 255"), "") << "the same header after the dialog";
-    EXPECT_EQ(header("Points: 5 of 255"), "Operation Tarvosk II Points: 5 of 255\n\n");
+    EXPECT_EQ(header("Points: 5 of 255"), "Points: 5 of 255\n\n") << "only the part that changed";
 }
 
 TEST(PlainTextTest, DecorationIsLeftOutAndTheWordsItStandsForAreToldInItsPlace)
@@ -146,6 +146,57 @@ TEST(PlainTextTest, TheAnswerEchoedAtAChoiceCountsAsRead)
     model.gotoXY(10, 12);
     model.write("Jmeno: x");
     EXPECT_EQ(plain::tellChanges(reader, model, Input::key), "Jmeno: x\n");
+}
+
+// A turn's screen: the place's description (rows 3 and 4) with its brief
+// form, an event below it, and the prompt.
+std::string turn(ScreenModel& model, plain::Reader& reader, const char* first, const char* brief, bool again = false,
+                 const char* event = "  Na zemi lezi penize.")
+{
+    model.clear();
+    model.setMarking(ScreenModel::Mark::place);
+    model.describePlace(brief, again);
+    model.gotoXY(1, 3);
+    model.write(first);
+    model.gotoXY(1, 4);
+    model.write("  Na vychode je chodnik.");
+    model.setMarking(ScreenModel::Mark::text);
+    model.gotoXY(1, 5);
+    model.write(event);
+    model.gotoXY(1, 7);
+    model.write("> ");
+    const std::string text = plain::tellChanges(reader, model, Input::command);
+    plain::takeAsRead(reader, model, Input::command);
+    return text;
+}
+
+TEST(PlainTextTest, APlaceIsToldWholeOrBrieflyAndALookTellsItAgain)
+{
+    ScreenModel model;
+    plain::Reader reader = plain::newReader(CodePage::cp852);
+    const std::string zastavka = "Stojis na zastavce.\nNa vychode je chodnik.\nNa zemi lezi penize.\n";
+    EXPECT_EQ(turn(model, reader, "  Stojis na zastavce.", ""), zastavka) << "a new place";
+    EXPECT_EQ(turn(model, reader, "  Stojis na zastavce.", ""), "") << "the same screen drawn again";
+    EXPECT_EQ(turn(model, reader, "  Stojis na zastavce.", "", true), zastavka) << "a look: the screen once more";
+    EXPECT_EQ(turn(model, reader, "  Stojis na zastavce.", ""), "") << "the look is told once";
+    EXPECT_EQ(turn(model, reader, "  Jdes po chodniku.", "Jdes po chodniku. Cesty: vychod."),
+              "Jdes po chodniku. Cesty: vychod.\n") << "a place seen before, its rows all new";
+    EXPECT_EQ(turn(model, reader, "  Jdes po chodniku.", "Jdes po chodniku. Cesty: vychod.", false, "  Nic."),
+              "Nic.\n") << "only the event changed: the place is not told";
+    EXPECT_EQ(turn(model, reader, "  Stojis na placku.", ""), "Stojis na placku.\nNa vychode je chodnik.\nNa zemi lezi penize.\n")
+        << "a row the same as the last place's is told with the rest";
+
+    // An event written over the whole description: the brief form has
+    // nothing to stand for.
+    model.clear();
+    model.setMarking(ScreenModel::Mark::place);
+    model.describePlace("Jsi v samoobsluze. Cesty: sever.", false);
+    model.gotoXY(1, 3);
+    model.write("  Jsi v samoobsluze.");
+    model.setMarking(ScreenModel::Mark::text);
+    model.gotoXY(1, 3);
+    model.write("  Vesel jsi do samoobsluhy.");
+    EXPECT_EQ(plain::tellChanges(reader, model, Input::key), "Vesel jsi do samoobsluhy.\n");
 }
 
 TEST(PlainTextTest, EachWaitSaysWhatItTakes)

@@ -5,6 +5,7 @@
 # sorted, and every way the input or the output can fail gives its own exit
 # code. The terminal's own F1 sequence and Ctrl+C are tried in tmux.
 source "$(dirname "$0")/../lib.sh"
+source "$(dirname "$0")/plain_lib.sh"
 
 dir=$(e2e_game_copy cs)
 start=' \nn\n'  # the title's key, then no to the introduction
@@ -18,18 +19,6 @@ play()
     printf "$start$1" >"$E2E_TMP/in.txt"
     (cd "$dir" && ./qxb --plain <"$E2E_TMP/in.txt" >"$out" 2>"$out.err")
     rc=$?
-}
-
-# Fails unless the transcript holds the lines of $2 (separated by "|") one
-# right after another.
-expect_lines()
-{
-    local what=$1 wanted
-    wanted=$(printf '%s\n' "$2" | tr '|' '\n')
-    [[ $(cat "$out") == *"$wanted"* ]] || {
-        diff <(printf '%s\n' "$wanted") "$out" | head -30 >&2
-        e2e_fail "$what: the transcript lacks the lines: $2"
-    }
 }
 
 death='[Q = konec, R = znovu, L = nahrát; Enter ='
