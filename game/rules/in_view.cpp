@@ -67,6 +67,11 @@ constexpr InView things[] = {
     {"Satna_divky", "stravenka", worldIs<world::mealTicketOnFloor, 1>,
      tr<"  Stravenka se válí na podlaze. Zvedni ji, než ji někdo sežere.",
         "  The meal ticket is lying on the floor. Pick it up before someone eats it.">},
+    {"Jidelna", "klic", worldIs<world::mealOnPlate, 1>,
+     tr<"  Žádný klíč tu nevidíš. Jen talíř s jídlem, které by stálo za bližší\n"
+        "  prohlídku.",
+        "  You see no key here. Only a plate of food that might be worth a closer\n"
+        "  look.">},
     {"Jidelna", "klic", worldIs<world::mealOnPlate, 2>,
      tr<"  Klíč trčí z rohu talíře, obalený\n"
         "  blitím. Seber ho, umýt se dá potom.",

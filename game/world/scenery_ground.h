@@ -10,7 +10,7 @@ namespace qxb::scenery {
 inline constexpr SceneryThing ground[] = {
     // the corridors
     {"Chodba_hriste Chodba_krizovatka Chodba_pocitace Chodba_1 Chodba_2 Chodba_3 Chodba_trida_A Chodba_WCd "
-     "Chodba_pisarna Chodba_WCh Chodba_schody",
+     "Chodba_pisarna Chodba_WCh Chodba_schody Vstupni_hala",
      tr<"chodba chodbu chodby chodbe chodbou", "corridor corridors">,
      tr<"  Školní chodba: oprýskané zdi, smrad\n"
         "  z jídelny a ozvěna tvých kroků.",
@@ -172,7 +172,7 @@ inline constexpr SceneryThing ground[] = {
      tr<"  Otevřený poklop do sklepa. Vede jím šplhací lano.",
         "  An open trapdoor into the cellar, with a climbing rope through it.">,
      tr<"  Poklop nech otevřený. Leze se po laně.", "  Leave the trapdoor open. You climb by the rope.">},
-    {"Chodba_2 Lana", tr<"lana lan", "ropes">,
+    {"Chodba_2", tr<"lana lan", "ropes">,
      tr<"  Stará šplhací lana. Jedno vede\n"
         "  poklopem mezi sklepem a přízemím.",
         "  Old climbing ropes. One runs through the trapdoor between the cellar and\n"
@@ -318,7 +318,7 @@ inline constexpr SceneryThing ground[] = {
      tr<"  Sekretářky i jejich kafe jsou dávno pryč. Zbyl jen prach.",
         "  The secretaries and their coffee are long gone. Only dust is left.">,
      tr<"  Kafe ani sekretářky tu nejsou. Smůla.", "  No coffee and no secretaries. Hard luck.">},
-    {"Chodba_schody Chodba1_7 Chodba2_7 Satny_6", tr<"schody schodiste schodu", "stairs staircase steps">,
+    {"Chodba_schody Chodba_WCh Chodba1_7 Chodba2_7 Satny_6", tr<"schody schodiste schodu", "stairs staircase steps">,
      tr<"  Schody. Vedou tam, kam vedou, a nikam jinam, jak je u schodů zvykem.",
         "  Stairs. They lead where they lead and nowhere else, as stairs do.">,
      tr<"  Po schodech se chodí, nahoru nebo dolů.", "  Stairs are for walking, up or down.">},

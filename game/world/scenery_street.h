@@ -34,7 +34,7 @@ inline constexpr SceneryThing street[] = {
         "  The trams tear past like runaway horses, their drivers grinning nastily.\n"
         "  Stop here? Not in your lifetime.">,
      tr<"  Šalinu nezastavíš, ta nezastaví nikomu.", "  You won't stop a tram. They stop for nobody.">},
-    {"Zastavka", tr<"zastavka zastavku zastavce", "stop">,
+    {"Zastavka Chodnik_Union", tr<"zastavka zastavku zastavce", "stop">,
      tr<"  Zastávka jako každá jiná: sloupek, cedule a nikdo, kdo by na ni čekal.",
         "  A tram stop like any other: a post, a sign and nobody waiting.">,
      tr<"  Se zastávkou nic neuděláš. Stojí tu a nic nedělá, jako ty.",
@@ -43,7 +43,7 @@ inline constexpr SceneryThing street[] = {
      tr<"  Chodník je rozbitý, jako by po něm pochodovala tanková divize.",
         "  The pavement is smashed up, as if a tank division had marched over it.">,
      tr<"  Chodník nech, kde je. Po něm se chodí.", "  Leave the pavement where it is. It's for walking on.">},
-    {"Zastavka Chodnik_Union Union_plac Chodnik_Ospap", tr<"samoobsluha samoobsluhu samoobsluhy samoobsluze union unionu obchod",
+    {"Zastavka Chodnik_Union Union_plac Chodnik_Ospap Union", tr<"samoobsluha samoobsluhu samoobsluhy samoobsluze union unionu obchod",
                                                           "supermarket union shop store">,
      tr<"  Samoobsluha Union. Kdysi se tu dalo koupit všechno, dnes tu zbylo jen to,\n"
         "  co nechtějí ani studenti.",
@@ -51,7 +51,7 @@ inline constexpr SceneryThing street[] = {
         "  even the students won't touch is left.">,
      tr<"  Obchod neukradneš, na to je moc velký. Jdi dovnitř.",
         "  You can't nick the whole shop, it's too big. Go inside.">},
-    {"Zastavka Ulice_vozovka Ulice_gymnazium Ulice_hriste Rozcesti Pred_gymnaziem",
+    {"Zastavka Ulice_vozovka Ulice_gymnazium Ulice_hriste Rozcesti Pred_gymnaziem Hriste",
      tr<"gymnazium gymnazia skola skolu skoly budova budovu", "school building">,
      tr<"  Gymnázium Bradlavská, chlouba města\n"
         "  a hrob mládí. Vládne mu Bestie.",
@@ -71,7 +71,7 @@ inline constexpr SceneryThing street[] = {
         "  Old gum trodden into the pavement, a colourful mosaic fit for a gallery\n"
         "  of modern art.">,
      tr<"  Žvýkačku z chodníku? To nemyslíš vážně.", "  Gum off the pavement? You can't be serious.">},
-    {"Chodnik_Union Union_plac Ospap_plac Chodnik_Ospap", tr<"placek placku plac namesti", "square">,
+    {"Chodnik_Union Union_plac Ospap_plac Chodnik_Ospap Ulice_gymnazium", tr<"placek placku plac namesti", "square">,
      tr<"  Plácek, na kterém se nic neděje. Jako obvykle.", "  A little square where nothing happens. As usual.">,
      tr<"  Plácek je plácek. Ten si do kapsy nedáš.", "  A square is a square. It won't fit in your pocket.">},
     {"Union_plac", tr<"lavicka lavicku lavicce lavicky", "bench">,
@@ -131,7 +131,7 @@ inline constexpr SceneryThing street[] = {
      tr<"  Sešity jsou za sklem a tak zaprášené, že nepoznáš, jestli mají linky.",
         "  The notebooks are behind glass, so dusty you can't tell if they're ruled.">,
      tr<"  Sešity jsou za sklem. A k čemu by ti byly?", "  The notebooks are behind glass. And what would you want them for?">},
-    {"Chodnik_Ospap Ospap_plac", tr<"ospap prodejna prodejnu prodejny papirnictvi", "ospap stationer's stationers">,
+    {"Chodnik_Ospap Ospap_plac Ulice_gymnazium", tr<"ospap prodejna prodejnu prodejny papirnictvi", "ospap stationer's stationers">,
      tr<"  Prodejna Ospap, papírnictví. Zavřeno od minulé pětiletky.",
         "  Ospap, the stationer's. Closed since the last five-year plan.">,
      tr<"  Ospap je zavřený. Tam nic nepořídíš.", "  Ospap is shut. You'll get nothing there.">},
@@ -148,7 +148,7 @@ inline constexpr SceneryThing street[] = {
         "  The weeds thrive here like nowhere else. The only thing in this town that\n"
         "  grows.">,
      tr<"  Plevel trhat nebudeš, nejsi na brigádě.", "  You're not weeding. This isn't a school work party.">},
-    {"Ulice_vozovka Ulice_gymnazium Ulice_hriste Chodnik_Ospap Rozcesti Pred_gymnaziem",
+    {"Ulice_vozovka Ulice_gymnazium Ulice_hriste Chodnik_Ospap Ospap_plac Rozcesti Pred_gymnaziem Hriste",
      tr<"vozovka vozovku vozovce silnice silnici ulice ulici", "road street">,
      tr<"  Rozbitá silnice plná děr. Auta tu jezdí, jako by řidiči dostávali body\n"
         "  za každého sraženého studenta.",
@@ -193,7 +193,7 @@ inline constexpr SceneryThing street[] = {
      tr<"  Ostnatý drát, na kterém visí cáry studentských kalhot.",
         "  Barbed wire, hung with shreds of students' trousers.">,
      tr<"  Na ostnatý drát sahat nebudeš, nejsi fakír.", "  You won't touch the barbed wire. You're not a yogi.">},
-    {"Ulice_hriste Rozcesti Pred_hristem", tr<"hriste hristi", "playground">,
+    {"Ulice_hriste Rozcesti Pred_hristem Hriste", tr<"hriste hristi", "playground">,
      tr<"  Školní hřiště. Místo, kde tělocvikář lidi učí umírat po kolečkách.",
         "  The school playground, where the PE teacher teaches people to die by laps.">,
      tr<"  Na hřiště se jde bránou, ne přes plot.", "  You get onto the playground through the gate, not over the fence.">},

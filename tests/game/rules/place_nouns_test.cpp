@@ -1,0 +1,174 @@
+// Every thing a place's texts name is answered there. The lists of what
+// each place names are fixtures, one per language (place_nouns_cs.txt,
+// place_nouns_en.txt); each noun is typed as a player types it, through the
+// command line's split and vocabulary into the rules:
+// - looking at it gets an answer that is neither the rebuke for a word
+//   outside the vocabulary, nor "you have nothing of the sort", nor silence;
+// - taking a thing of the place's scenery gets that thing's own refusal.
+// Each place is played in a state where the player can stand there and look
+// about (a teacher who kills on arrival already dead). Places whose rules
+// answer every command (the playground, the Beast's pool) are only looked up
+// in the scenery, as no command there ever reaches it.
+//
+// The test prints the share of the nouns answered to looking, the figure of
+// the players' guide; built against a tree without the scenery, it prints
+// the share before it.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/console.h"
+#include "console/virtual/virtual_console.h"
+#include "game/core/game_state.h"
+#include "game/core/words.h"
+#include "game/input/input.h"
+#include "game/rules/rules.h"
+#include "game/world/floors.h"
+#include "game/world/scenery.h"
+#include "game/world/world.h"
+#include "textfiles/cptext.h"
+
+namespace qxb {
+namespace {
+
+constexpr std::string_view fixture =
+    englishEdition ? QXB_FIXTURE_DIR "/place_nouns_en.txt" : QXB_FIXTURE_DIR "/place_nouns_cs.txt";
+constexpr std::string_view lookVerb = englishEdition ? "examine" : "prozkoumej";
+constexpr std::string_view takeVerb = englishEdition ? "take" : "vezmi";
+
+const std::string_view rebukeStart = tr<"Hele, nedělej frajera", "Listen, stop showing off">;
+const std::string_view noSuchThing = tr<"Nic takového nemáš!", "You have nothing of the sort!">;
+
+struct PlaceNouns {
+    std::string label;
+    bool rulesAnswerAll = false;
+    std::vector<std::string> nouns;
+};
+
+std::vector<PlaceNouns> readFixture()
+{
+    std::ifstream in{std::string(fixture)};
+    EXPECT_TRUE(in) << "cannot read " << fixture;
+    std::vector<PlaceNouns> places;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        const std::size_t colon = line.find(':');
+        EXPECT_NE(colon, std::string::npos) << line;
+        if (colon == std::string::npos) continue;
+        PlaceNouns place;
+        place.label = line.substr(0, colon);
+        if (place.label.ends_with('!')) {
+            place.rulesAnswerAll = true;
+            place.label.pop_back();
+        }
+        std::istringstream words(line.substr(colon + 1));
+        for (std::string word; words >> word;) place.nouns.push_back(word);
+        places.push_back(place);
+    }
+    return places;
+}
+
+// The new game at the place, with what would have killed on arrival or on
+// any command there already dealt with.
+bool stateAt(std::string_view label, GameState& state)
+{
+    state = GameState{};
+    state.world.fill(1);
+    for (const Floor& level : floors)
+        for (std::size_t row = 0; row < gridRows; ++row)
+            for (std::size_t column = 0; column < gridColumns; ++column)
+                if (level.grid[row][column] == label) {
+                    state.label = label;
+                    state.position = {.row = static_cast<std::uint8_t>(row + 1),
+                                      .column = static_cast<std::uint8_t>(column + 1),
+                                      .floor = level.number};
+                    state.locationFile = level.file;
+                }
+    if (label == "Kabinet_cestinarky") state.world[world::languageTeacher] = 2;
+    if (label == "Chodba1_1" || label == "Sklad") state.world[world::informaticsTeacher] = 2;
+    if (label == "Biologie") state.world[world::biologyTeacher] = 2;
+    if (label == "Kabinet_fyzika") state.world[world::physicsTeacher] = 2;
+    if (label == "Chemie") state.world[world::chemistryTeacher] = 2;
+    return !state.label.empty();
+}
+
+// What one typed line gets here: the screen, and whether an answer waited
+// for its key.
+struct Said {
+    bool answered = false;
+    std::string screen;
+};
+
+Said say(GameState state, const std::string& typed)
+{
+    ShortString line(typed);
+    ShortString verb;
+    ShortString noun;
+    splitCommand(line, verb, noun);
+    normaliseVerb(verb);
+    normaliseNoun(noun);
+    vcon::reset();
+    console::start(editionPage);
+    Said said;
+    try {
+        handleAction(state, verb, noun);
+    } catch (const vcon::KeysExhausted&) {
+        said.answered = true;  // every answer ends with a key wait
+    }
+    said.screen = vcon::screenText();
+    if (said.screen.find(vcon::utf8(rebukeStart)) != std::string::npos ||
+        said.screen.find(vcon::utf8(noSuchThing)) != std::string::npos)
+        said.answered = false;
+    return said;
+}
+
+// The noun as the vocabulary leaves it.
+std::string canonical(const std::string& word)
+{
+    ShortString noun(word);
+    normaliseNoun(noun);
+    return std::string(noun.view());
+}
+
+TEST(PlaceNouns, EveryThingThePlaceTextsNameIsAnsweredThere)
+{
+    const std::vector<PlaceNouns> places = readFixture();
+    ASSERT_GT(places.size(), 70u) << "the fixture lists too few places";
+    std::size_t named = 0;
+    std::size_t answered = 0;
+    for (const PlaceNouns& place : places) {
+        GameState state;
+        ASSERT_TRUE(stateAt(place.label, state)) << place.label << " is no place of the map";
+        for (const std::string& word : place.nouns) {
+            if (place.rulesAnswerAll) {
+                const std::string noun = canonical(word);
+                EXPECT_TRUE(noun != unknownNoun && (!isSceneryWord(word) || sceneryAt(place.label, word) != nullptr))
+                    << place.label << ": nothing knows \"" << word << "\" there";
+                continue;
+            }
+            ++named;
+            const Said look = say(state, std::string(lookVerb) + " " + word);
+            if (look.answered) ++answered;
+            EXPECT_TRUE(look.answered) << place.label << ": looking at \"" << word << "\" gets\n" << look.screen;
+            const SceneryThing* thing = sceneryAt(place.label, canonical(word));
+            if (thing == nullptr) continue;
+            const std::string_view refusal = thing->refusal.substr(0, thing->refusal.find('\n'));
+            const Said take = say(state, std::string(takeVerb) + " " + word);
+            EXPECT_NE(take.screen.find(vcon::utf8(refusal)), std::string::npos)
+                << place.label << ": taking \"" << word << "\" gets\n" << take.screen;
+        }
+    }
+    std::cout << std::fixed << std::setprecision(1) << "Nouns the place texts name, answered to looking: " << answered << " of " << named << " ("
+              << (named == 0 ? 0.0 : 100.0 * static_cast<double>(answered) / static_cast<double>(named)) << " %)\n";
+}
+
+}  // namespace
+}  // namespace qxb
