@@ -206,7 +206,7 @@ inline constexpr SceneryThing upper[] = {
         "  Once he's dead, neither does.">,
      tr<"  Chemikáře nechytej za ohon, kope jako kůň, protože je kůň.",
         "  Don't grab the chemistry teacher's tail. He kicks like a horse, being one.">},
-    {"Chodba2_3 Chodba2_1", tr<"cedule ceduli cedulka cedulku blesk lebka lebku", "sign bolt lightning skull">,
+    {"Chodba2_3 Chodba2_1", tr<"cedule ceduli cedulka cedulku blesk lebka lebku", "sign bolt lightning">,
      tr<"  Výstražná cedule. Kdo ji nečte, tomu se to vrátí.",
         "  A warning sign. Whoever ignores it will regret it.">,
      tr<"  Ceduli nech viset, ať varuje další.", "  Leave the sign up, to warn the next one.">},
@@ -216,7 +216,7 @@ inline constexpr SceneryThing upper[] = {
         "  Shelves full of little jars labelled POISON. On one lies something that\n"
         "  doesn't like water.">,
      tr<"  Police nech na místě, lahvičky by popadaly.", "  Leave the shelves be, or the jars will fall.">},
-    {"Kabinet_chemie", tr<"lahvicky lahvicka lahvicku hnaty jed lebka lebku lebkou", "jars jar poison skull">,
+    {"Kabinet_chemie", tr<"lahvicky lahvicka lahvicku hnaty jed lebka lebku lebkou", "jars jar poison">,
      tr<"  Lahvičky s jedem. Na každé je lebka, na některých i jméno učitele.",
         "  Jars of poison. Each has a skull, some a teacher's name as well.">,
      tr<"  Jed neochutnávej, to je pro učitele.", "  Don't taste the poison. It's for teachers.">},
