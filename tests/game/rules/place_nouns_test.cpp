@@ -170,5 +170,60 @@ TEST(PlaceNouns, EveryThingThePlaceTextsNameIsAnsweredThere)
               << (named == 0 ? 0.0 : 100.0 * static_cast<double>(answered) / static_cast<double>(named)) << " %)\n";
 }
 
+// The answers around the scenery and the things in view: what the state
+// shows, and what stays as it was (the commands that answered before, the
+// rules of a place, the rebuke for a word the place does not know).
+TEST(PlaceNouns, ThingsInViewFollowTheStateAndWhatAnsweredBeforeStaysAsItWas)
+{
+    struct Case {
+        std::string_view place;
+        void (*setUp)(GameState&);
+        std::string_view typed;
+        std::string_view says;  // the start of a line of the answer
+    };
+    const auto asNew = [](GameState&) {};
+    const Case cases[] = {
+        // in view while it lies there, and no longer once it is taken
+        {"Ospap_plac", asNew, tr<"prozkoumej penize", "examine money">,
+         tr<"Peníze leží přímo na zemi", "The money is lying right there">},
+        {"Ospap_plac", [](GameState& s) { s.world[world::moneyOnSquare] = 2; }, tr<"prozkoumej penize", "examine money">,
+         noSuchThing},
+        // a door says whether the key is carried
+        {"Chodba_pocitace", asNew, tr<"prozkoumej dvere", "examine door">,
+         tr<"Dveře počítačové učebny na západě jsou pobité", "The computer room's door to the west is steel">},
+        {"Chodba_pocitace", [](GameState& s) { s.carried[carried::computerRoomKey] = 1; },
+         tr<"prozkoumej dvere", "examine door">, tr<"ale klíč od nich máš", "but you have its key">},
+        {"Trida_B", asNew, tr<"prozkoumej dvere", "examine the door">,
+         tr<"Dveře do chodby se zabouchly", "The door to the corridor has slammed shut">},
+        // only looking changes: drinking the fanta on the rack is refused as before
+        {"Union", asNew, tr<"pij fantu", "drink fanta">,
+         tr<"Já mám ve svých záznamech, že fantu", "My records say you have no Fanta">},
+        // a verb that answers any noun keeps its answer on scenery
+        {"Zastavka", asNew, tr<"zaklep na sloupek", "knock on post">,
+         tr<"Zaklepal sis na hlavu", "You knock on your own head">},
+        {"Union_plac", asNew, tr<"poloz lavicku", "drop bench">, tr<"Zešílels?", "Are you mad?">},
+        // an unknown verb, and the scenery of another place, are rebuked as before
+        {"Union_plac", asNew, tr<"kopni lavicku", "kiss bench">, rebukeStart},
+        {"Union", asNew, tr<"prozkoumej sloupek", "examine post">, rebukeStart},
+        // the rules answer first: the timetable, and a teacher who kills
+        {"Zastavka", asNew, tr<"prozkoumej jizdni rad", "examine timetable">,
+         tr<"Snad nevěříš jízdnímu řádu?", "You don't believe the timetable">},
+        {"Kabinet_cestinarky", asNew, tr<"prozkoumej portrety", "examine portraits">,
+         tr<"Než ses stačil pohnout", "Before you can move">},
+        // the scenery's refusal names the thing
+        {"Union_plac", asNew, tr<"dej penize bezdomovci", "kick the tramp">,
+         tr<"Bezdomovec nechce tvoje peníze", "The tramp does not want your money">},
+    };
+    for (const Case& c : cases) {
+        GameState state;
+        ASSERT_TRUE(stateAt(c.place, state)) << c.place;
+        if (c.place == "Kabinet_cestinarky") state.world[world::languageTeacher] = 1;
+        c.setUp(state);
+        const Said said = say(state, std::string(c.typed));
+        EXPECT_NE(said.screen.find(vcon::utf8(c.says)), std::string::npos)
+            << c.place << ", \"" << c.typed << "\" gets\n" << said.screen;
+    }
+}
+
 }  // namespace
 }  // namespace qxb
