@@ -8,6 +8,7 @@
 #include "game/rules/in_view.h"
 
 #include "game/rules/areas.h"
+#include "game/world/scenery.h"
 #include "textfiles/cptext.h"
 
 namespace qxb {
@@ -196,18 +197,6 @@ constexpr InView things[] = {
         "  An ordinary school door, chipped and kicked about. You can go through it.">},
 };
 
-// Whether `word` is one of the space-parted words of `list`.
-bool among(std::string_view list, std::string_view word)
-{
-    while (!list.empty()) {
-        const std::size_t end = list.find(' ');
-        if (list.substr(0, end) == word) return true;
-        if (end == std::string_view::npos) break;
-        list.remove_prefix(end + 1);
-    }
-    return false;
-}
-
 }  // namespace
 
 bool answerInView(const GameState& state, std::string_view noun)
@@ -216,8 +205,8 @@ bool answerInView(const GameState& state, std::string_view noun)
     // door" is a knock); looking at it is looking at the door.
     const bool englishDoor = englishEdition && noun == "no";
     for (const InView& thing : things) {
-        if (!among(thing.places, state.label.view())) continue;
-        if (!among(thing.noun, noun) && !(englishDoor && among(thing.noun, "zamek"))) continue;
+        if (!amongWords(thing.places, state.label.view())) continue;
+        if (!amongWords(thing.noun, noun) && !(englishDoor && amongWords(thing.noun, "zamek"))) continue;
         if (thing.here != nullptr && !thing.here(state)) continue;
         answer({thing.look});
         return true;

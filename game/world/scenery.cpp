@@ -23,8 +23,9 @@ constexpr std::array<SceneryThing, rowCount> things = [] {
     return all;
 }();
 
-// Whether `word` is one of the space-parted words of `list`.
-bool namedBy(std::string_view list, std::string_view word)
+}  // namespace
+
+bool amongWords(std::string_view list, std::string_view word)
 {
     while (!list.empty()) {
         const std::size_t end = list.find(' ');
@@ -35,13 +36,11 @@ bool namedBy(std::string_view list, std::string_view word)
     return false;
 }
 
-}  // namespace
-
 const SceneryThing* sceneryAt(std::string_view place, std::string_view word)
 {
     if (word.empty()) return nullptr;
     for (const SceneryThing& thing : things)
-        if (namedBy(thing.place, place) && namedBy(thing.words, word)) return &thing;
+        if (amongWords(thing.place, place) && amongWords(thing.words, word)) return &thing;
     return nullptr;
 }
 
@@ -49,7 +48,7 @@ bool isSceneryWord(std::string_view word)
 {
     if (word.empty()) return false;
     for (const SceneryThing& thing : things)
-        if (namedBy(thing.words, word)) return true;
+        if (amongWords(thing.words, word)) return true;
     return false;
 }
 

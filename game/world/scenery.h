@@ -23,6 +23,10 @@ const SceneryThing* sceneryAt(std::string_view place, std::string_view word);
 // Whether the scenery of any place knows the word (folded, lower-case).
 bool isSceneryWord(std::string_view word);
 
+// Whether `word` is one of the space-parted words of `list`; the tables of
+// things name their places and words so.
+bool amongWords(std::string_view list, std::string_view word);
+
 // Every row of the scenery, for the checks of its texts and words.
 std::span<const SceneryThing> allScenery();
 
