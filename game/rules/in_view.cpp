@@ -52,7 +52,7 @@ bool keyMissing(const GameState& state)
 
 // The doors that the texts name and the rules leave alone.
 constexpr std::string_view plainDoorPlaces =
-    "Union_plac Union Chodba_trida_A Trida_A Chodba_pisarna Pisarna Vchod_reditelna Kabinet_cestinarky Chodba1_5 "
+    "Chodba_trida_A Trida_A Chodba_pisarna Pisarna Vchod_reditelna Kabinet_cestinarky Chodba1_5 "
     "Chodba1_2 Biologie Ucebna_1 Chodba2_5 Chodba2_chemie Chemie Kabinet_chemie Kabinet_fyzika Ucebna_2";
 
 constexpr InView things[] = {
@@ -171,6 +171,9 @@ constexpr InView things[] = {
     {"Pred_gymnaziem Vstupni_hala", "zamek", nullptr,
      tr<"  Hlavní vchod je zatlučený prkny. Tudy se nikam nedostaneš.",
         "  The main entrance is boarded up. You'll get nowhere this way.">},
+    {"Union_plac Union", "zamek", nullptr,
+     tr<"  Dveře samoobsluhy jsou vyvrácené, aby se líp rabovalo.",
+        "  The supermarket doors are ripped off, for easier looting.">},
     {"Chodba_hriste", "zamek", nullptr,
      tr<"  Dveře na hřiště zapadly a zvenku je zatarasila tělocvikářova mrtvola.",
         "  The playground door has slammed, and the PE teacher's corpse blocks it.">},

@@ -60,7 +60,7 @@ inline constexpr SceneryThing street[] = {
      tr<"  Se školou nic nenaděláš. Zatím.", "  There's nothing you can do to the school. Yet.">},
     // the pavements and the squares
     {"Chodnik_Union", tr<"hovinka hovinko hovinek lejna lejno", "dirt mess">,
-     tr<"  Psí hovínka všech velikostí a stáří. Některá tu leží déle než ty chodíš\n"
+     tr<"  Psí hovínka všech velikostí a stáří. Některá tu leží déle, než ty chodíš\n"
         "  do školy.",
         "  Dog dirt of every size and vintage. Some of it has been here longer than\n"
         "  you've been at school.">,
@@ -111,8 +111,8 @@ inline constexpr SceneryThing street[] = {
      tr<"  Prodavač se s tebou bavit nebude. Jen po tobě střílet.",
         "  The assistant won't chat with you. He'll only shoot you.">},
     {"Union", tr<"bazuka bazuku bazukou bazuky", "bazooka">,
-     tr<"  Bazuka ráže přes pytel. Prodavač ji drží s láskou, jakou jiní chovají\n"
-        "  k dětem.",
+     tr<"  Bazuka tak velká, že by ses do ní vešel celý. Prodavač ji drží s láskou,\n"
+        "  jakou jiní chovají k dětem.",
         "  A bazooka of a calibre you could climb into. The assistant holds it the way\n"
         "  other men hold their children.">,
      tr<"  Bazuku ti prodavač nedá. Leda do obličeje.", "  He won't give you the bazooka. Except in the face.">},
@@ -154,7 +154,8 @@ inline constexpr SceneryThing street[] = {
         "  za každého sraženého studenta.",
         "  A road full of potholes. Cars drive here as if the drivers scored points\n"
         "  for every student they hit.">,
-     tr<"  Silnici si nevezmeš. Leda pod kola.", "  You can't take the road. Only go under the wheels on it.">},
+     tr<"  Se silnicí nic nenaděláš. Leda bys chtěl skončit pod koly.",
+        "  There's nothing to do with the road, unless you fancy the wheels.">},
     {"Ulice_vozovka", tr<"auto auta aut aute", "cars car traffic">,
      tr<"  Auta troubí a kličkují kolem tebe. Jeden řidič ti ukázal prostředníček.",
         "  Cars hoot and swerve round you. One driver gives you the finger.">,
@@ -171,7 +172,7 @@ inline constexpr SceneryThing street[] = {
         "  vzkazy od generací zoufalců.",
         "  The school's grey wall, scrawled with messages from generations of the\n"
         "  desperate.">,
-     tr<"  Zeď nepřelezeš, je vysoká a hlídají ji mříže.", "  You can't climb the wall. It's high, and the windows are barred.">},
+     tr<"  Zeď nepřelezeš, je vysoká a okna mají mříže.", "  You can't climb the wall. It's high, and the windows are barred.">},
     {"Ulice_gymnazium", tr<"okna okno oken mrize mrizi", "windows window bars">,
      tr<"  Zamřížovaná okna jako ve věznici. Ne náhodou.",
         "  Barred windows, like a prison's. That's no accident.">,
@@ -187,7 +188,7 @@ inline constexpr SceneryThing street[] = {
         "  z tělocviku, ne aby se dovnitř nedostali cizí.",
         "  A high fence topped with barbed wire. It was built to keep students in\n"
         "  during PE, not to keep strangers out.">,
-     tr<"  Plot nepřelezeš, ani kdybys byl opice. Leda bránou.",
+     tr<"  Přes plot se nedostaneš, ani kdybys byl opice. Zkus to bránou.",
         "  You won't climb the fence, not even if you were a monkey. Use the gate.">},
     {"Ulice_hriste", tr<"drat dratu ostnaty", "wire barbed">,
      tr<"  Ostnatý drát, na kterém visí cáry studentských kalhot.",
@@ -210,7 +211,7 @@ inline constexpr SceneryThing street[] = {
     {"Rozcesti", tr<"zatacka zatacku rozcesti cesta cestu", "bend crossroads way">,
      tr<"  Rozcestí, které je spíš zatáčka. Na sever k hřišti, na západ zpátky.",
         "  A crossroads that's really a bend. North to the playground, west back.">,
-     tr<"  Cesta se nese nohama, ne rukama.", "  A way is for walking, not for carrying.">},
+     tr<"  Po cestě se chodí, do kapsy si ji nedáš.", "  A way is for walking, not for carrying.">},
     // the playground
     {"Pred_hristem Hriste Chodba1_3", tr<"pistalka pistalku pistalky hvizdani", "whistle">,
      tr<"  Tělocvikářova píšťalka. Její hvizd zná každý student z nočních můr.",
