@@ -179,7 +179,7 @@ inline constexpr SceneryThing upper[] = {
      tr<"  Newtona nech viset. Jablko taky, je shnilé.", "  Leave Newton hanging. The apple too; it's rotten.">},
     {"Chodba2_5", tr<"rozvrh rozvrhu", "lessons">,
      tr<"  Rozvrh: fyzika, chemie, fyzika, pohřeb. Aspoň poslední hodina nebude nudná.",
-        "  Physics, Chemistry, Physics, Funeral. At least the last one won't be boring.">,
+        "  Physics, Chemistry, Physics, Funeral. At least the last won't be boring.">,
      tr<"  Rozvrh nestrhávej, pohřeb se koná i bez něj.", "  Don't tear down the timetable. The funeral goes ahead regardless.">},
     {"Chodba2_4", tr<"vyveska vyvesku plakat plakatu smouha smouhu", "poster smudge">,
      tr<"  Černá šmouha ve tvaru mladého chemika. Pokus se nepovedl, nebo\n"
