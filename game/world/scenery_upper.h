@@ -137,10 +137,10 @@ inline constexpr SceneryThing upper[] = {
     {"Chodba1_1 Telocvicna", tr<"telocvicna telocvicnu", "gym">,
      tr<"  Tělocvična. Smrdí tam pot celých generací.", "  The gym. It reeks of the sweat of generations.">,
      tr<"  Tělocvičnu si nevezmeš. Leda smrad z ní.", "  You can't take the gym. Only its smell.">},
-    {"Telocvicna", tr<"trenyrky trenek", "boxers shorts">,
+    {"Telocvicna", tr<"trenyrky trenek", "pants boxers shorts">,
      tr<"  Zapomenuté trenýrky na žebřinách. Vlají tu jako vlajka poražených.",
-        "  Forgotten shorts on the wall bars, flying like the flag of the defeated.">,
-     tr<"  Cizí trenýrky? Nebuď hnusnej.", "  Someone else's shorts? Don't be disgusting.">},
+        "  Forgotten pants on the wall bars, flying like the flag of the defeated.">,
+     tr<"  Cizí trenýrky? Nebuď hnusnej.", "  Someone else's pants? Don't be disgusting.">},
     {"Telocvicna", tr<"zebriny zebrin", "bars">,
      tr<"  Žebřiny, na kterých tělocvikář věšel neposlušné studenty.",
         "  Wall bars, where the PE teacher used to hang disobedient students.">,
@@ -155,12 +155,12 @@ inline constexpr SceneryThing upper[] = {
         "  \"The Beast will eat us all\" in lipstick on the mirror. True, and\n"
         "  tastefully done.">,
      tr<"  Nápis nesmazávej. Je to poslední vzkaz.", "  Don't wipe off the writing. It's a last message.">},
-    {"Ucebna_1", tr<"jednicka jednicku hvezdicka hvezdicku", "star">,
+    {"Ucebna_1", tr<"jednicka jednicku hvezdicka hvezdicku", "mark excellent">,
      tr<"  Jednička s hvězdičkou za čtyřicet\n"
         "  sedm chyb. Tak se tu známkuje.",
-        "  Top marks with a gold star for forty-seven mistakes. That's the marking\n"
-        "  here.">,
-     tr<"  Tu jedničku si nepřivlastňuj, nezasloužil sis ji.", "  That star isn't yours. You didn't earn it.">},
+        "  \"Excellent, 10/10!\" for forty-seven mistakes in one sentence. That's\n"
+        "  the marking here.">,
+     tr<"  Tu jedničku si nepřivlastňuj, nezasloužil sis ji.", "  That mark isn't yours. You didn't earn it.">},
     {"WCH_1", tr<"kachlicky kachlicka kachlicku obklad", "tiles tile">,
      tr<"  Kachličky padají ze zdí. Škola se rozpadá zevnitř.",
         "  Tiles falling off the walls. The school is crumbling from within.">,

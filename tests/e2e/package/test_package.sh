@@ -6,7 +6,9 @@
 # the machine.
 # - its files lie where the install rules put them, with their modes; the
 #   control file names the section, the version of CMakeLists.txt and the
-#   run-time libraries, no -dev package; a -dbgsym package comes with it;
+#   run-time libraries, no -dev package; the terminal's package qxb names
+#   no library of a desktop (SDL, X, Wayland, a sound server), the window's
+#   package qxb-window depends on it; a -dbgsym package comes with each;
 #   lintian --pedantic reports no tag on them and on the source package but
 #   the explained overrides; desktop-file-validate and appstreamcli
 #   validate-tree pass the desktop entry and the metadata; the icons are
@@ -56,7 +58,11 @@ e2e_log "building the package (scripts/package.sh) ..."
     { cat "$E2E_TMP/package.log" >&2; e2e_fail "scripts/package.sh failed"; }
 deb="$E2E_TMP/out/qxb_${version}_$arch.deb"
 dbgsym="$E2E_TMP/out/qxb-dbgsym_${version}_$arch.deb"
-[ -f "$deb" ] && [ -f "$dbgsym" ] || e2e_fail "no $(basename "$deb") and $(basename "$dbgsym") made: $(ls "$E2E_TMP/out")"
+window_deb="$E2E_TMP/out/qxb-window_${version}_$arch.deb"
+window_dbgsym="$E2E_TMP/out/qxb-window-dbgsym_${version}_$arch.deb"
+for package in "$deb" "$dbgsym" "$window_deb" "$window_dbgsym"; do
+    [ -f "$package" ] || e2e_fail "no $(basename "$package") made: $(ls "$E2E_TMP/out")"
+done
 # Compiler and CMake warnings, and dpkg's own.
 if grep -E "warning:|CMake Warning|: warning" "$build/dpkg-buildpackage.log"; then
     e2e_fail "the package's build printed warnings"
@@ -72,7 +78,7 @@ mkdir "$E2E_TMP/again"
 cp -a "$build/qxb-$version" "$again"
 (cd "$again" && QXB_MAINTAINER=$maintainer dpkg-buildpackage -us -uc -b -j"$jobs") >"$E2E_TMP/again.log" 2>&1 ||
     { cat "$E2E_TMP/again.log" >&2; e2e_fail "dpkg-buildpackage in a scratch copy failed"; }
-for package in "$deb" "$dbgsym"; do
+for package in "$deb" "$dbgsym" "$window_deb" "$window_dbgsym"; do
     cmp "$package" "$E2E_TMP/again/$(basename "$package")" ||
         e2e_fail "two builds of the same source differ: $(basename "$package")"
 done
@@ -84,26 +90,34 @@ done
 cmake_build="$build/qxb-$version/obj-$(dpkg-architecture -q DEB_HOST_GNU_TYPE)"
 [ -f "$cmake_build/CMakeCache.txt" ] || e2e_fail "no CMake build folder $cmake_build"
 
+# Each package's files and modes; the two unpacked into one root are the
+# installed game.
 root="$E2E_TMP/root"
-dpkg -x "$deb" "$root" || e2e_fail "dpkg -x failed"
+files_of() { dpkg-deb --fsys-tarfile "$1" | tar -tv -f - | awk '$1 !~ /^d/ {print substr($6, 3) " " $1}' |
+    sed 's/ -rwxr-xr-x$/ 755/; s/ -rw-r--r--$/ 644/' | LC_ALL=C sort; }
 expected="usr/games/qxb 755
-usr/lib/games/qxb/cs/qxb 755
-usr/lib/games/qxb/us/qxb 755
-usr/lib/games/qxb/en/qxb 755
-usr/share/applications/qxb.desktop 644
 usr/share/doc/qxb/changelog.gz 644
 usr/share/doc/qxb/copyright 644
-usr/share/icons/hicolor/scalable/apps/qxb.svg 644
 usr/share/lintian/overrides/qxb 644
-usr/share/man/man6/qxb.6.gz 644
+usr/share/man/man6/qxb.6.gz 644"
+window_expected="usr/share/applications/qxb.desktop 644
+usr/share/doc/qxb-window/changelog.gz 644
+usr/share/doc/qxb-window/copyright 644
+usr/share/icons/hicolor/scalable/apps/qxb.svg 644
+usr/share/lintian/overrides/qxb-window 644
 usr/share/metainfo/example.qxb.qxb.metainfo.xml 644"
-for edition in cs us en; do
+for edition in $(qxb_editions); do
+    expected+=$'\n'"usr/lib/games/qxb/$edition/qxb 755"
+    window_expected+=$'\n'"usr/lib/games/qxb/$edition/qxb-window 755"
     for file in $data_files; do expected+=$'\n'"usr/share/games/qxb/$edition/$file 644"; done
 done
 icon_sizes="16 32 48 64 128 256"
-for size in $icon_sizes; do expected+=$'\n'"usr/share/icons/hicolor/${size}x$size/apps/qxb.png 644"; done
-actual=$(cd "$root" && find . ! -type d -printf '%P %m\n' | LC_ALL=C sort)
-e2e_assert_eq "$(LC_ALL=C sort <<<"$expected")" "$actual" "the package's files and modes"
+for size in $icon_sizes; do window_expected+=$'\n'"usr/share/icons/hicolor/${size}x$size/apps/qxb.png 644"; done
+e2e_assert_eq "$(LC_ALL=C sort <<<"$expected")" "$(files_of "$deb")" "the files and modes of qxb"
+e2e_assert_eq "$(LC_ALL=C sort <<<"$window_expected")" "$(files_of "$window_deb")" "the files and modes of qxb-window"
+for package in "$deb" "$window_deb"; do
+    dpkg -x "$package" "$root" || e2e_fail "dpkg -x $(basename "$package") failed"
+done
 cmp -s "$root/usr/share/games/qxb/cs/lokace1.tex" "$root/usr/share/games/qxb/us/lokace1.tex" &&
     e2e_fail "the universal edition's data files are the Czech ones"
 cmp -s "$root/usr/share/games/qxb/us/lokace1.tex" "$root/usr/share/games/qxb/en/lokace1.tex" &&
@@ -123,7 +137,8 @@ if command -v convert >/dev/null; then
 fi
 # Every file dated from debian/changelog.
 epoch=$(dpkg-parsechangelog -l "$src/debian/changelog" -S Timestamp)
-dates=$(dpkg-deb --fsys-tarfile "$deb" | tar -tv --full-time -f - | awk '{print $4 " " $5}' | sort -u)
+dates=$(for package in "$deb" "$window_deb"; do dpkg-deb --fsys-tarfile "$package" | tar -tv --full-time -f -; done |
+    awk '{print $4 " " $5}' | sort -u)
 e2e_assert_eq "$(date -u -d "@$epoch" '+%Y-%m-%d %H:%M:%S')" "$dates" "the package's file times"
 
 field() { dpkg-deb -f "$deb" "$1"; }
@@ -132,9 +147,19 @@ e2e_assert_eq "$version" "$(field Version)" "Version"
 e2e_assert_eq "$arch" "$(field Architecture)" "Architecture"
 e2e_assert_eq games "$(field Section)" "Section"
 depends=$(field Depends)
-for library in libncursesw6 libtinfo6 libportaudio2 libsdl2-2.0-0 libc6; do
+for library in libncursesw6 libtinfo6 libportaudio2 libc6; do
     grep -qE "(^|, )$library( |,|$)" <<<"$depends" || e2e_fail "Depends lacks $library: $depends"
 done
+# A player on a server or a console without a desktop installs no desktop.
+for library in libsdl2 libx11 libxcb libwayland libdecor libgbm libdrm libpulse; do
+    grep -qE "(^|, )$library" <<<"$depends" && e2e_fail "qxb depends on $library, a library of the desktop: $depends"
+done
+window_depends=$(dpkg-deb -f "$window_deb" Depends)
+grep -qE "(^|, )libsdl2-2.0-0( |,|$)" <<<"$window_depends" || e2e_fail "qxb-window's Depends lacks SDL2: $window_depends"
+grep -qE "(^|, )qxb \(= $version\)(,|$)" <<<"$window_depends" ||
+    e2e_fail "qxb-window does not depend on qxb of its own version: $window_depends"
+e2e_assert_eq qxb-window "$(dpkg-deb -f "$window_deb" Package)" "the window's package"
+e2e_assert_eq "qxb-window-dbgsym" "$(dpkg-deb -f "$window_dbgsym" Package)" "the window's debug symbols' package"
 grep -qE -- '-dev( |,|$)' <<<"$depends" && e2e_fail "Depends names a -dev package: $depends"
 grep -q asan <<<"$depends" && e2e_fail "the package was built with the sanitizers: $depends"
 e2e_assert_eq "Czech text adventure for the 80x25 text console" "$(field Description | head -n 1)" "summary"
@@ -161,7 +186,7 @@ MANWIDTH=80 man --warnings -l "$root/usr/share/man/man6/qxb.6.gz" >"$E2E_TMP/man
     e2e_fail "man -l failed: $(cat "$E2E_TMP/man.err")"
 [ -s "$E2E_TMP/man.err" ] && e2e_fail "the manual page renders with warnings: $(cat "$E2E_TMP/man.err")"
 for text in --universal --plain --sound "--record file" --help --version "EXIT STATUS" "255" \
-    "~/.local/share/qxb/cs/" "/usr/lib/games/qxb/cs/qxb" "QXB $version" ENVIRONMENT QXB_PALETTE COLORTERM \
+    "~/.local/share/qxb/EDITION/" "/usr/lib/games/qxb/EDITION/qxb" "QXB $version" ENVIRONMENT QXB_PALETTE COLORTERM \
     ESCDELAY XDG_DATA_HOME BUGS AUTHORS "SEE ALSO" --window --monitor-shape; do
     grep -qF -- "$text" "$E2E_TMP/man.txt" || e2e_fail "the manual page lacks \"$text\""
 done
@@ -259,6 +284,7 @@ home|HOME="$h"||$h/.local/share/qxb/cs
 empty XDG|HOME="$h" XDG_DATA_HOME=||$h/.local/share/qxb/cs
 relative XDG|HOME="$h" XDG_DATA_HOME=rel/data||$h/.local/share/qxb/cs
 absolute XDG|HOME="$h" XDG_DATA_HOME="$h/data dir/*"||"$h/data dir/*/qxb/cs"
+line end in XDG|HOME="$h" XDG_DATA_HOME="$h/data"$'\n'||"$h/data"$'\n'/qxb/cs
 universal|HOME="$h"|--universal|$h/.local/share/qxb/us
 english|HOME="$h"|--english|$h/.local/share/qxb/en
 EOF
@@ -485,7 +511,7 @@ e2e_assert_eq "$prefix/lib/games/qxb/cs/qxb" "$(readlink "$h/.local/share/qxb/cs
 desktop-file-validate "$prefix/share/applications/qxb.desktop" || e2e_fail "desktop-file-validate, under $prefix"
 grep -qxF "Exec=\"$prefix/games/qxb\" --window" "$prefix/share/applications/qxb.desktop" ||
     e2e_fail "the desktop entry of an install under $prefix does not start its launcher"
-MANWIDTH=400 man -l "$prefix/share/man/man6/qxb.6.gz" 2>/dev/null | grep -qF "$prefix/lib/games/qxb/cs/qxb" ||
+MANWIDTH=400 man -l "$prefix/share/man/man6/qxb.6.gz" 2>/dev/null | grep -qF "$prefix/lib/games/qxb/EDITION/qxb" ||
     e2e_fail "the manual page of an install under $prefix does not name its files there"
 rm "$prefix/lib/games/qxb/us/qxb"
 launch "$cwd" HOME="$h" -- --universal

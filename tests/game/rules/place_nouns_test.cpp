@@ -44,7 +44,7 @@ constexpr std::string_view lookVerb = englishEdition ? "examine" : "prozkoumej";
 constexpr std::string_view takeVerb = englishEdition ? "take" : "vezmi";
 
 const std::string_view rebukeStart = tr<"Hele, nedělej frajera", "Listen, stop showing off">;
-const std::string_view noSuchThing = tr<"Nic takového nemáš!", "You have nothing of the sort!">;
+const std::string_view noSuchThing = tr<"Nic takového nemáš!", "You haven't got anything of the sort!">;
 
 struct PlaceNouns {
     std::string label;
@@ -197,7 +197,7 @@ TEST(PlaceNouns, ThingsInViewFollowTheStateAndWhatAnsweredBeforeStaysAsItWas)
          tr<"Dveře do chodby se zabouchly", "The door to the corridor has slammed shut">},
         // only looking changes: drinking the fanta on the rack is refused as before
         {"Union", asNew, tr<"pij fantu", "drink fanta">,
-         tr<"Já mám ve svých záznamech, že fantu", "My records say you have no Fanta">},
+         tr<"Já mám ve svých záznamech, že fantu", "My records say you haven't got any Fanta">},
         // a verb that answers any noun keeps its answer on scenery
         {"Zastavka", asNew, tr<"zaklep na sloupek", "knock on post">,
          tr<"Zaklepal sis na hlavu", "You knock on your own head">},

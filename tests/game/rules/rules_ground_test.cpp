@@ -176,7 +176,8 @@ TEST_F(GroundRules, FranciumWinsTheHeadsOffice)
     EXPECT_EQ(s.label, "Victory");
     EXPECT_EQ(s.carried[carried::francium], 0);
     bool reaction = false;
-    for (const std::string& row : won.rows) reaction |= row.find("Fr + 2H2O --> 2FrOH + H2") != std::string::npos;
+    // The equation balances: two atoms of francium for two molecules of water.
+    for (const std::string& row : won.rows) reaction |= row.find("  2Fr + 2H2O --> 2FrOH + H2.") == 0;
     EXPECT_TRUE(reaction);
 }
 
