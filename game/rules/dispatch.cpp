@@ -7,10 +7,12 @@
 #include "game/core/effects.h"
 #include "game/core/words.h"
 #include "game/rules/areas.h"
+#include "game/rules/in_view.h"
 #include "game/rules/narration.h"
 #include "game/rules/rules.h"
 #include "game/screens/screens.h"
 #include "game/world/floors.h"
+#include "game/world/scenery.h"
 #include "game/world/world.h"
 #include "textfiles/cptext.h"
 
@@ -147,7 +149,7 @@ void examineStep(const GameState& state, const ShortString& noun)
                    "  sparks: what current flows through a teacher of 1,000 ohms if you stick the\n"
                    "  wires in his ears? Check your answer by experiment. The right method gets\n"
                    "  you top marks, the wrong one a funeral.">});
-    } else {
+    } else if (!answerInView(state, noun.view())) {
         answer({tr<"  Kams dal oči? Nic takového nemáš!", "  Are you blind? You haven't got anything of the sort!">});
     }
 }
@@ -157,6 +159,8 @@ void commonCommands(GameState& state, const Command& command)
 {
     const ShortString& verb = command.verb;
     const ShortString& noun = command.noun;
+    // A word of the scenery is a word the rules do not know, as before.
+    const bool unknownThing = noun == unknownNoun || isSceneryWord(noun.view());
 
     // move, and the walkman's battery
     if (isDirectionLetter(verb)) {
@@ -169,7 +173,7 @@ void commonCommands(GameState& state, const Command& command)
         return;
     }
     // examine a carried item
-    if (verb == "prozkoumej" && noun != unknownNoun) {
+    if (verb == "prozkoumej" && !unknownThing) {
         examineStep(state, noun);
         return;
     }
@@ -228,8 +232,14 @@ void commonCommands(GameState& state, const Command& command)
         return;
     }
     // a word outside the vocabulary
-    if (verb == unknownVerb || noun == unknownNoun) {
-        rebukeUnrecognised();
+    if (verb == unknownVerb || unknownThing) {
+        // DEPARTS: a known verb on a thing of this place's scenery gets the
+        // thing's own answer instead of the rebuke.
+        const SceneryThing* thing = verb == unknownVerb ? nullptr : sceneryAt(state.label.view(), noun.view());
+        if (thing != nullptr)
+            answer({verb == "prozkoumej" ? thing->look : thing->refusal});
+        else
+            rebukeUnrecognised();
         return;
     }
     // anything else: no answer
