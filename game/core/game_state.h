@@ -169,6 +169,20 @@ struct GameState {
     ShortString verb;
     ShortString noun;
     ShortString inputLine;
+
+    // What the newcomer's reading of the line found besides the verb and
+    // the noun; both stay empty under the original's parser.
+    // lookAround: the line asks to see the place again ("look", "rozhlédni
+    // se"). unknownWord: the word the vocabulary did not know, as typed,
+    // which the rebuke names; unknownIsVerb says which of the two it was.
+    bool lookAround = false;
+    ShortString unknownWord;
+    bool unknownIsVerb = false;
+
+    // DEPARTS: the original's parser alone (--classic): only the first and
+    // the last word of a line count, as the original read them. Chosen at
+    // the start, kept through new games and loads, never saved.
+    bool classicParser = false;
 };
 
 }  // namespace qxb

@@ -13,6 +13,7 @@
 #include "game/core/effects.h"
 #include "game/core/words.h"
 #include "game/input/input.h"
+#include "game/input/tables.h"
 #include "game/rules/rules.h"
 #include "game/saves/saves.h"
 #include "game/screens/screens.h"
@@ -84,6 +85,75 @@ void drawScreen(const GameState& state)
         console::write(state.lines[i]);
         console::lineEnd();
     }
+}
+
+// One line of the turn loop's own, then the key wait of every answer.
+void writeAnswer(std::string_view text)
+{
+    console::write(text);
+    console::lineEnd();
+    console::waitKey();
+}
+
+// Says the place again, as looking around asks: the screen is drawn anew,
+// and a reader that tells only what changed (the plain console, the page's
+// reader) is given the description's lines once more.
+void sayPlaceAgain(const GameState& state)
+{
+    for (std::size_t i = 1; i <= state.lineCount; ++i) {
+        console::decoration(true, state.lines[i].view());
+        console::decoration(false);
+    }
+}
+
+// What the newcomer's turn loop keeps between commands: the state before
+// the last command, for taking it back, and the last command, for again.
+struct History {
+    GameState before;
+    bool canUndo = false;
+    ShortString lastCommand;
+};
+
+// The turn loop's own commands, typed alone at the prompt, none of them a
+// move in the story: undo, again, score. True when the line was one of them
+// and has been done (the line is then empty, or for again the repeated one).
+// DEPARTS: the original knew none of them.
+bool turnLoopCommand(GameState& state, History& history)
+{
+    if (lineIsOneOf(state.inputLine, newcomer::againLines)) {
+        if (history.lastCommand.empty()) {
+            writeAnswer(tr<"  Není co opakovat, zatím jsi nic neudělal.", "  There's nothing to repeat: you haven't done anything yet.">);
+            state.inputLine.clear();
+            return true;
+        }
+        state.inputLine = history.lastCommand;
+        return false;
+    }
+    if (lineIsOneOf(state.inputLine, newcomer::undoLines)) {
+        if (!history.canUndo) {
+            writeAnswer(tr<"  Zpátky už to nejde. Vzít zpět se dá jen jeden příkaz.",
+                           "  You can't go back any further: only one command can be taken back.">);
+        } else {
+            const bool classic = state.classicParser;
+            state = history.before;
+            state.classicParser = classic;
+            history.canUndo = false;
+            writeAnswer(tr<"  Vzal jsi zpět svůj poslední příkaz. Jako by se nic nestalo.",
+                           "  Your last command has been taken back. As if nothing had happened.">);
+        }
+        state.inputLine.clear();
+        return true;
+    }
+    if (lineIsOneOf(state.inputLine, newcomer::scoreLines)) {
+        char digits[4];
+        const auto converted = std::to_chars(digits, digits + sizeof digits, static_cast<unsigned>(state.score));
+        console::write(tr<"  Máš ", "  You have ">);
+        console::write(std::string_view(digits, static_cast<std::size_t>(converted.ptr - digits)));
+        writeAnswer(tr<" bodů z 255 možných.", " points out of a possible 255.">);
+        state.inputLine.clear();
+        return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -163,9 +233,10 @@ void checkDataFiles(std::string_view programName)
     console::endProgram(isMissing(error) ? fsys::dosError::fileNotFound : fsys::openErrorNumber(error));
 }
 
-void playGame()
+void playGame(bool classicParser)
 {
     GameState state;
+    state.classicParser = classicParser;
     playGame(state);
 }
 
@@ -173,8 +244,12 @@ void playGame(GameState& state)
 {
     newGame(state);
     readDescription(state);
+    History history;
+    bool lookAgain = false;
     for (;;) {
         drawScreen(state);
+        if (lookAgain) sayPlaceAgain(state);
+        lookAgain = false;
         locationEvents(state);
 
         if (state.lines[0] == deathMarker) {
@@ -185,14 +260,26 @@ void playGame(GameState& state)
             state.shownLabel = nothingShown;
             deathScreen(state);
         } else {
+            const ShortString readBefore = state.label;
+            const std::uint8_t scoreBefore = state.score;
             readCommand(state);
+            // A game loaded or restarted at the prompt cannot be taken back.
+            if (state.label != readBefore || state.score != scoreBefore) history.canUndo = false;
         }
 
         console::hideCursor();
-        splitCommand(state.inputLine, state.verb, state.noun);
-        normaliseVerb(state.verb);
-        normaliseNoun(state.noun);
-        handleAction(state, state.verb, state.noun);
+        if (!state.classicParser && turnLoopCommand(state, history)) {
+            console::showCursor();
+            if (state.label != state.shownLabel) readDescription(state);
+            continue;
+        }
+        if (!state.classicParser && !state.inputLine.empty()) {
+            history.before = state;
+            history.canUndo = true;
+            history.lastCommand = state.inputLine;
+        }
+        understandCommand(state);
+        lookAgain = handleAction(state, state.verb, state.noun);
         console::showCursor();
 
         // Still here: the description in memory is drawn again.
