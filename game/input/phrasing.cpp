@@ -64,20 +64,26 @@ bool namesThingHere(std::string_view word) { return isSceneryWord(word) || isPer
 constexpr std::string_view itemNouns[] = {"penize", "fanta",   "stravenka", "klic",      "sekera",
                                           "hlava",  "walkman", "granat",    "generator", "francium"};
 
-// The noun word of a line whose last word the tables do not know: the
-// nearest word before it that they know, then the last word that names a
-// thing or a person here, then the nearest such word before it, else the
-// last word itself.
+// The noun word of a line whose last word the original's table does not
+// know: the nearest word before it that the table knows, then the same with
+// the newcomer's cases of the words, then the last word that names a thing
+// or a person here and the nearest such word before it, else the last word
+// itself. So "dej fantu tělocvikáři" gives "fantu", "přesekni lano sekerou"
+// "lano".
 std::string_view nearestNoun(const Words& words)
 {
     if (words.count == 0) return {};
-    const std::string_view last = words.word[words.count - 1];
-    if (!tableNoun(last).empty()) return last;
-    for (std::size_t i = words.count - 1; i-- > 0;)
-        if (!tableNoun(words.word[i]).empty()) return words.word[i];
-    for (std::size_t i = words.count; i-- > 0;)
-        if (namesThingHere(words.word[i])) return words.word[i];
-    return last;
+    const auto nearest = [&](auto known) -> std::string_view {
+        for (std::size_t i = words.count; i-- > 0;)
+            if (known(words.word[i])) return words.word[i];
+        return {};
+    };
+    for (const auto known : {+[](std::string_view w) { return knownNoun(w); },
+                             +[](std::string_view w) { return !tableNoun(w).empty(); }, &namesThingHere}) {
+        const std::string_view word = nearest(known);
+        if (!word.empty()) return word;
+    }
+    return words.word[words.count - 1];
 }
 
 std::string_view firstPerson(const Words& words)

@@ -304,6 +304,7 @@ inline constexpr Synonym nouns[] = {
     {"generatoru", "generator"}, {"franciem", "francium"}, {"walkmanem", "walkman"}, {"klicem", "klic"},
     {"hlavou", "hlava"},       {"lanem", "lano"},      {"lana", "lano"},            {"papirem", "papir"},
     {"stravenkou", "stravenka"}, {"zamku", "zamek"},   {"zamkem", "zamek"},
+    {"fronte", "no"},          {"frontou", "no"},
     {"vse", "vse"},            {"vsechno", "vse"},     {"all", "vse"},              {"everything", "vse"},
 };
 

@@ -110,6 +110,8 @@ void talkAnswer(const GameState& state, const ShortString& noun)
     } else if (noun.empty()) {
         answer({tr<"  Mluvíš sám se sebou. Prý je to první příznak, říkal školní psycholog.",
                    "  You talk to yourself. The school psychologist said that was the first sign.">});
+    } else if (isPersonWord(noun.view())) {
+        answer({tr<"  Nikdo takový tu není. Mluvíš do zdi.", "  There's nobody like that here. You're talking to the wall.">});
     } else {
         answer({tr<"  Nikdo ti neodpověděl. Tohle s tebou mluvit nebude.",
                    "  Nobody answers. That is not going to talk to you.">});
