@@ -169,7 +169,8 @@ void understandCommand(GameState& state)
         if (const Synonym* entry = find(newcomer::verbs, first)) verb.assign(entry->canonical);
         if (englishEdition && among(newcomer::englishTalkVerbs, first)) verb.assign(newcomer::talkVerb);
     }
-    if constexpr (!englishEdition) {
+    // Plain ifs on the edition: both readings are compiled in every edition.
+    if (!englishEdition) {
         if (!originalKnewBoth) nounWord = nearestNoun(words);
     } else if (tableNoun(nounWord).empty() && !namesThingHere(nounWord)) {
         // The English reading took the last word for want of a known one.
@@ -202,6 +203,9 @@ void understandCommand(GameState& state)
         verb.assign("pouzij");
         noun.assign("sekera");
     } else {
+        // Bare-handed, an attack is an attack (the English edition's
+        // attacking verbs were using verbs).
+        if (attack) verb.assign(newcomer::attackVerb);
         noun = tableNoun(nounWord);
         if (noun.empty() && namesThingHere(nounWord)) noun.assign(nounWord);
         if (noun.empty() && !nounWord.empty()) noun.assign(unknownNoun);

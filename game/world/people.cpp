@@ -55,8 +55,7 @@ constexpr Person people[] = {
         "  teacher's head and you'll get whatever you want.\"">},
     {"Trida_B", beast, world::beastsQuestion, 1,
      tr<"  Reproduktor zachrčel: \"Žádné řeči! Odpověz na otázku: učíš se rád?\"",
-        "  The loudspeaker crackles: \"No back-chat! Answer the question: do you like\n"
-        "  learning?\"">},
+        "  The loudspeaker crackles: \"No back-chat! Do you like learning? Answer!\"">},
     {"Kabinet_fyzika", physicist, world::physicsTeacher, 2,
      tr<"  Fyzikář se na tebe zadíval přes brýle: \"Zaklepal jsi, to se cení. Tak co\n"
         "  mi neseš, hošánku?\"",
