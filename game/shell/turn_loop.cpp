@@ -31,6 +31,7 @@ inline constexpr std::string_view victoryLabel = "Victory";
 
 inline constexpr int headerColour = console::colour::lightGrey;
 inline constexpr int descriptionColour = console::colour::white;
+inline constexpr int firstDescriptionRow = 3;
 
 // The data files beside the program, in the order they are checked: the
 // story, then the floors' files in the order of the floor table. The
@@ -80,7 +81,7 @@ void drawScreen(const GameState& state)
     console::statusLine(false);
 
     console::setTextColour(descriptionColour);
-    console::gotoXY(1, 3);
+    console::gotoXY(1, firstDescriptionRow);
     for (std::size_t i = 1; i <= state.lineCount; ++i) {
         console::write(state.lines[i]);
         console::lineEnd();
@@ -95,15 +96,33 @@ void writeAnswer(std::string_view text)
     console::waitKey();
 }
 
-// Says the place again, as looking around asks: the screen is drawn anew,
-// and a reader that tells only what changed (the plain console, the page's
-// reader) is given the description's lines once more.
-void sayPlaceAgain(const GameState& state)
+// Says the place again, as looking around asks: the rows of the
+// description and of what the place's events added, read back from the
+// screen, are given once more to a reader that tells only what changed
+// (the plain console, the page's reader); the screen shows them as drawn.
+void sayPlaceAgain()
 {
-    for (std::size_t i = 1; i <= state.lineCount; ++i) {
-        console::decoration(true, state.lines[i].view());
+    const int column = console::cursorColumn();
+    const int row = console::cursorRow();
+    for (int r = firstDescriptionRow; r < row; ++r) {
+        ShortString text;
+        for (int c = 1; c <= console::screenColumns; ++c) {
+            console::gotoXY(c, r);
+            text.push_back(static_cast<char>(console::charAtCursor()));
+        }
+        while (!text.empty() && text[text.size() - 1] == ' ') text.resize(text.size() - 1);
+        if (text.empty()) continue;
+        console::gotoXY(1, r);
+        console::decoration(true, text.view());
         console::decoration(false);
     }
+    console::gotoXY(column, row);
+}
+
+bool sameStory(const GameState& a, const GameState& b)
+{
+    return a.score == b.score && a.position == b.position && a.world == b.world && a.carried == b.carried &&
+           a.label == b.label && a.locationFile == b.locationFile;
 }
 
 // What the newcomer's turn loop keeps between commands: the state before
@@ -248,9 +267,9 @@ void playGame(GameState& state)
     bool lookAgain = false;
     for (;;) {
         drawScreen(state);
-        if (lookAgain) sayPlaceAgain(state);
-        lookAgain = false;
         locationEvents(state);
+        if (lookAgain && state.lines[0] != deathMarker) sayPlaceAgain();
+        lookAgain = false;
 
         if (state.lines[0] == deathMarker) {
             console::hideCursor();
@@ -260,11 +279,10 @@ void playGame(GameState& state)
             state.shownLabel = nothingShown;
             deathScreen(state);
         } else {
-            const ShortString readBefore = state.label;
-            const std::uint8_t scoreBefore = state.score;
+            const GameState readBefore = state;
             readCommand(state);
             // A game loaded or restarted at the prompt cannot be taken back.
-            if (state.label != readBefore || state.score != scoreBefore) history.canUndo = false;
+            if (!sameStory(state, readBefore)) history.canUndo = false;
         }
 
         console::hideCursor();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,7 +63,7 @@ std::vector<Step> stepsBefore(std::string_view command)
 struct Played {
     GameState state;
     std::string screen;
-    std::string lastSaid;
+    std::vector<std::string> said;  // the words said to a reader, the oldest first
 };
 
 // Types the steps, then the lines with their keys, and plays until the keys
@@ -89,7 +90,7 @@ Played play(const std::vector<Step>& steps, std::initializer_list<std::pair<std:
     }
     played.screen = vcon::screenText();
     const console::ScreenModel& model = console::screenModel();
-    if (model.saidCount() > 0) played.lastSaid = vcon::utf8(model.said(model.saidCount() - 1).text.view());
+    for (std::size_t i = 0; i < model.saidCount(); ++i) played.said.push_back(vcon::utf8(model.said(i).text.view()));
     return played;
 }
 
@@ -137,9 +138,16 @@ void check(const Case& c, bool classic = false)
     }
     case Kind::look: {
         const Played p = play(steps, {{c.typed, 0}}, classic);
-        const std::string lastLine = vcon::utf8(baseline.state.lines[baseline.state.lineCount].view());
-        EXPECT_EQ(p.lastSaid, lastLine) << "the place was not told again";
-        EXPECT_NE(baseline.lastSaid, lastLine);
+        // The last row the place shows above the prompt (the description,
+        // or what its events add), told once more than without the look.
+        std::string lastRow;
+        for (int row = 3; row <= console::screenRows; ++row) {
+            const std::string text = vcon::rowText(row);
+            if (text.starts_with("  >")) break;
+            if (!text.empty()) lastRow = text;
+        }
+        const auto told = [&](const Played& q) { return std::count(q.said.begin(), q.said.end(), lastRow); };
+        EXPECT_EQ(told(p), told(baseline) + 1) << "the place was not told again: " << lastRow;
         EXPECT_TRUE(sameStory(p.state, baseline.state));
         break;
     }
