@@ -174,7 +174,7 @@ bool answerCommand(GameState& state, const Command& command)
     }
     if (noun == unknownNoun) return false;
     if (verb == "cekej") {
-        answer({tr<"  Čas plyne. Ty taky, jen pomaleji.", "  Time passes.">});
+        answer({tr<"  Čas plyne a nic se neděje. Jako ve škole.", "  Time passes.">});
     } else if (verb == "seber") {
         takeAnswer(state, noun);
     } else if (verb == talkVerb) {

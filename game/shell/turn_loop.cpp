@@ -166,9 +166,9 @@ bool turnLoopCommand(GameState& state, History& history)
     if (lineIsOneOf(state.inputLine, newcomer::scoreLines)) {
         char digits[4];
         const auto converted = std::to_chars(digits, digits + sizeof digits, static_cast<unsigned>(state.score));
-        console::write(tr<"  Máš ", "  You have ">);
+        console::write(tr<"  Na kontě máš ", "  Your score so far: ">);
         console::write(std::string_view(digits, static_cast<std::size_t>(converted.ptr - digits)));
-        writeAnswer(tr<" bodů z 255 možných.", " points out of a possible 255.">);
+        writeAnswer(tr<" z 255 možných bodů.", " out of a possible 255.">);
         state.inputLine.clear();
         return true;
     }

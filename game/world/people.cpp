@@ -1,6 +1,7 @@
 // The people the player may talk to, in the edition's language.
 #include "game/world/people.h"
 
+#include "game/world/scenery.h"
 #include "textfiles/cptext.h"
 
 namespace qxb {
@@ -74,17 +75,6 @@ constexpr std::string_view otherPersonWords =
     "telocvikar telocvikare telocvikari telocvikarem cestinarka cestinarku cestinarce cestinarkou "
     "informatikarka informatikarku informatikarce ucitel ucitele uciteli ucitelka ucitelku ucitelce "
     "biolog biologa biologarka biologarku ji jeho ho jim ni nej teacher her him she he them";
-
-bool namedBy(std::string_view words, std::string_view word)
-{
-    while (!words.empty()) {
-        const std::size_t end = words.find(' ');
-        if (words.substr(0, end) == word) return true;
-        if (end == std::string_view::npos) break;
-        words.remove_prefix(end + 1);
-    }
-    return false;
-}
 
 }  // namespace
 

@@ -17,6 +17,8 @@ constexpr SceneryThing things[] = {
      tr<"  Nech ten sloupek na pokoji, nic ti neudělal.", "  Leave the post alone, it never did anything to you.">},
 };
 
+}  // namespace
+
 bool namedBy(std::string_view words, std::string_view word)
 {
     while (!words.empty()) {
@@ -27,8 +29,6 @@ bool namedBy(std::string_view words, std::string_view word)
     }
     return false;
 }
-
-}  // namespace
 
 const SceneryThing* sceneryAt(std::string_view place, std::string_view word)
 {

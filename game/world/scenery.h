@@ -22,4 +22,8 @@ const SceneryThing* sceneryAt(std::string_view place, std::string_view word);
 // Whether the scenery of any place knows the word (folded, lower-case).
 bool isSceneryWord(std::string_view word);
 
+// Whether `word` is one of `words`, parted by spaces (the tables' way of
+// naming a thing by all its words).
+bool namedBy(std::string_view words, std::string_view word);
+
 }  // namespace qxb
