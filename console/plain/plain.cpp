@@ -14,9 +14,9 @@
 
 #include "console/backend.h"
 #include "console/key_lines.h"
-#include "console/plain/plain_text.h"
+#include "console/plain_text.h"
 #include "console/speaker/speaker.h"
-#include "console/terminal/terminal_keys.h"
+#include "console/terminal_keys.h"
 
 namespace qxb::console {
 namespace {

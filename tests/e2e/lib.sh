@@ -61,6 +61,9 @@ set -u
 : "${TERM_UNDER_TEST:=screen-256color}"
 : "${E2E_TIMEOUT:=10}"
 
+# The names of the editions, in the order of editions.txt.
+qxb_editions() { grep -v '^#' "$(dirname "${BASH_SOURCE[0]}")/../../editions.txt" | cut -d'|' -f1; }
+
 E2E_NAME=$(basename "${0%.sh}")
 E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/qxb-e2e-${E2E_NAME}.XXXXXX")
 E2E_SOCKET="qxb-e2e-$$-${RANDOM}"
@@ -108,13 +111,15 @@ e2e_pass()
 e2e_open_game()
 {
     local credit="Zbastlila Ornavex Corporation roku 1996" stop="  Stojíš na tramvajové zastávce"
+    local question="'Y' to yes"
     if [ "${1:-cs}" = en ]; then
         credit="Botched up by Ornavex Corporation, 1996"
         stop="  You are at a tram stop"
+        question="'Y' for yes"
     fi
     e2e_wait_for "$credit" 30 "title"
     e2e_send_keys Space
-    e2e_wait_for "'Y' to yes" 30 "intro question"
+    e2e_wait_for "$question" 30 "intro question"
     e2e_send_text n
     e2e_wait_for "Points: 0 of 255" 15 "first location"
     e2e_wait_for "$stop" 5 "tram stop"
