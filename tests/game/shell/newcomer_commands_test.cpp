@@ -25,7 +25,7 @@ namespace {
 
 using namespace story;
 
-constexpr const char* dataFolder = englishEdition ? QXB_DIST_DIR "/en" : universalEdition ? QXB_DIST_DIR "/us" : QXB_DIST_DIR "/cs";
+constexpr const char* dataFolder = QXB_DIST_DIR "/" QXB_EDITION_NAME;
 const char* routeFile = englishEdition ? "story_route_en.txt" : "story_route.txt";
 
 // The kinds of answer a typed line gets.
@@ -37,6 +37,8 @@ enum class Kind {
     undo,      // the line, its one key, then the undo: as before the line
     look,      // the place is told again to a reader
     dies,      // after the answer's key, the death screen of a new game
+    stays,     // after the answer's key, still alive at the label given as
+               // the text, the story unchanged
 };
 
 struct Case {
@@ -130,6 +132,12 @@ void check(const Case& c, bool classic = false)
         EXPECT_TRUE(sameStory(p.state, baseline.state)) << p.screen;
         break;
     }
+    case Kind::stays: {
+        const Played p = play(steps, {{c.typed, 1}}, classic);
+        EXPECT_EQ(p.state.label.view(), c.text) << p.screen;
+        EXPECT_TRUE(sameStory(p.state, baseline.state)) << p.screen;
+        break;
+    }
     case Kind::dies: {
         const Played p = play(steps, {{c.typed, 1}}, classic);
         EXPECT_EQ(p.state.label, "Zastavka") << p.screen;
@@ -154,7 +162,7 @@ void check(const Case& c, bool classic = false)
     }
 }
 
-#ifndef QXB_ENGLISH
+#ifndef QXB_LANGUAGE_en
 // The Czech edition's newcomer, also in the universal edition.
 const Case cases[] = {
     {"", "prozkoumej sloupek", Kind::says, "Rezavý sloupek"_cp},
@@ -219,10 +227,11 @@ const Case cases[] = {
     {"", "look around", Kind::look, ""},
     // the one-turn deadlines: looking does not count, the natural phrasings do
     {"give the fanta to the teacher", "look", Kind::look, ""},
-    {"give the fanta to the teacher", "x teacher", Kind::says, "Where are your eyes?"_cp},
+    {"give the fanta to the teacher", "x teacher", Kind::stays, "Hriste"},
     {"give the fanta to the teacher", "give fanta to the PE teacher", Kind::scores, "Chodba_hriste", 20},
     {"kill her with the axe", "look", Kind::look, ""},
-    {"kill her with the axe", "examine her", Kind::says, "Where are your eyes?"_cp},
+    {"kill her with the axe", "examine her", Kind::stays, "Kabinet_cestinarky"},
+    {"kill her with the axe", "x axe", Kind::says, "A finely honed battle-axe"_cp},
     {"kill her with the axe", "kill her", Kind::scores, "Kabinet_cestinarky", 25},
     {"kill her with the axe", "attack the Czech teacher", Kind::scores, "Kabinet_cestinarky", 25},
     {"kill her with the axe", "chop off her head", Kind::scores, "Kabinet_cestinarky", 25},
@@ -245,7 +254,7 @@ TEST_F(NewcomerCommands, EachTypedLineGetsItsKindOfAnswer)
 // With --classic the newcomer's lines get what the original gave them.
 TEST_F(NewcomerCommands, TheClassicParserReadsThemAsTheOriginalDid)
 {
-#ifdef QXB_ENGLISH
+#ifdef QXB_LANGUAGE_en
     check({"", "x post", Kind::says, "So: Sorry wolle error."_cp}, true);
     check({"", "wait", Kind::move, "Zastavka"}, true);
     const Played p = play({}, {{"x post", 0}}, true);
@@ -271,7 +280,7 @@ struct Reading {
     std::string_view noun;
 };
 
-#ifndef QXB_ENGLISH
+#ifndef QXB_LANGUAGE_en
 const Reading readings[] = {
     {"dej fantu tělocvikáři", false, "pouzij", "fanta"},
     {"dej tělocvikáři fantu", false, "pouzij", "fanta"},
