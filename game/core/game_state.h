@@ -185,4 +185,13 @@ struct GameState {
     bool classicParser = false;
 };
 
+// Whether two states hold the same story: the score, the position, the
+// world, what is carried, the place and its file; the turn's own fields
+// do not count.
+inline bool sameStory(const GameState& a, const GameState& b)
+{
+    return a.score == b.score && a.position == b.position && a.world == b.world && a.carried == b.carried &&
+           a.label == b.label && a.locationFile == b.locationFile;
+}
+
 }  // namespace qxb

@@ -304,22 +304,6 @@ void rebukeUnrecognised()
 
 namespace {
 
-// What a rule may change, to tell whether the area rules acted.
-struct Story {
-    std::uint8_t score;
-    Position position;
-    std::array<std::uint8_t, worldCount> world;
-    std::array<std::uint8_t, carriedCount> carried;
-    ShortString label;
-    ShortString locationFile;
-    bool operator==(const Story&) const = default;
-};
-
-Story storyOf(const GameState& state)
-{
-    return {state.score, state.position, state.world, state.carried, state.label, state.locationFile};
-}
-
 // The area rules of the current location file.
 void areaRules(GameState& state, Command& command)
 {
@@ -349,13 +333,13 @@ bool handleAction(GameState& state, ShortString verb, ShortString noun)
     // the player examine and look around before he acts.
     const bool looking = englishEdition && newcomerReading && command.verb == "prozkoumej" && newcomer::deadlineHere(state);
 
-    const Story before = storyOf(state);
+    const GameState before = state;
     const int rowBefore = console::cursorRow();
     const Command given = command;
     if (!looking) areaRules(state, command);
     // An area rule that moved, changed, answered or spoke leaves the common
     // commands as the original had them.
-    const bool acted = storyOf(state) != before || command.verb != given.verb || command.noun != given.noun ||
+    const bool acted = !sameStory(state, before) || command.verb != given.verb || command.noun != given.noun ||
                        console::cursorRow() != rowBefore;
 
     const bool lookAgain = commonCommands(state, command, newcomerReading && !acted);

@@ -119,12 +119,6 @@ void sayPlaceAgain()
     console::gotoXY(column, row);
 }
 
-bool sameStory(const GameState& a, const GameState& b)
-{
-    return a.score == b.score && a.position == b.position && a.world == b.world && a.carried == b.carried &&
-           a.label == b.label && a.locationFile == b.locationFile;
-}
-
 // What the newcomer's turn loop keeps between commands: the state before
 // the last command, for taking it back, and the last command, for again.
 struct History {

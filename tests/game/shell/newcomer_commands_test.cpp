@@ -96,12 +96,6 @@ Played play(const std::vector<Step>& steps, std::initializer_list<std::pair<std:
     return played;
 }
 
-bool sameStory(const GameState& a, const GameState& b)
-{
-    return a.score == b.score && a.world == b.world && a.carried == b.carried && a.label == b.label &&
-           a.position == b.position;
-}
-
 void check(const Case& c, bool classic = false)
 {
     SCOPED_TRACE(std::string(c.typed) + (c.before.empty() ? "" : " after the steps before " + std::string(c.before)));
