@@ -102,4 +102,15 @@ inline GameState playRoute(const std::vector<Step>& steps, bool withOptional, bo
     return state;
 }
 
+// The game ended on the victory screen with `points`, every key taken.
+inline void expectVictory(const GameState& state, int points)
+{
+    EXPECT_EQ(state.score, points);
+    EXPECT_EQ(state.label, "Victory");
+    EXPECT_EQ(vcon::keysLeft(), 0u);
+    EXPECT_NE(vcon::screenText().find("Your score is  " + std::to_string(points) + " points of 255 possible"),
+              std::string::npos)
+        << vcon::screenText();
+}
+
 }  // namespace qxb::story

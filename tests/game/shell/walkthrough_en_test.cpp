@@ -59,12 +59,7 @@ TEST(EnglishWalkthrough, TheNewcomersRouteWinsAndTheRouteWinsUnderTheClassicPars
         EXPECT_EQ(::chdir(QXB_DIST_DIR "/en"), 0);
         vcon::reset();
         console::start(CodePage::cp437);
-        const GameState state = playRoute(*steps, true, classic);
-        EXPECT_EQ(state.score, 255);
-        EXPECT_EQ(state.label, "Victory");
-        EXPECT_EQ(vcon::keysLeft(), 0u);
-        EXPECT_NE(vcon::screenText().find("Your score is  255 points of 255 possible"), std::string::npos)
-            << vcon::screenText();
+        expectVictory(playRoute(*steps, true, classic), 255);
     }
 }
 

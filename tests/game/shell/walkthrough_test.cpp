@@ -71,11 +71,7 @@ TEST_F(Walkthrough, TheNewcomersRouteWinsAndTheRouteWinsUnderTheClassicParser)
         SCOPED_TRACE(what);
         vcon::reset();
         console::start(CodePage::cp852);
-        const GameState state = playRoute(*steps, true, classic);
-        EXPECT_EQ(state.score, 255);
-        EXPECT_EQ(state.label, "Victory");
-        EXPECT_EQ(vcon::keysLeft(), 0u);
-        EXPECT_NE(vcon::screenText().find(victoryLine(255)), std::string::npos) << vcon::screenText();
+        expectVictory(playRoute(*steps, true, classic), 255);
     }
 }
 
