@@ -108,8 +108,8 @@ void talkAnswer(const GameState& state, const ShortString& noun)
     if (!line.empty()) {
         answer({line});
     } else if (noun.empty()) {
-        answer({tr<"  Mluvíš sám se sebou. Prý je to první příznak, říkal školní psycholog.",
-                   "  You talk to yourself. The school psychologist said that was the first sign.">});
+        answer({tr<"  Mluvíš sám se sebou. To je první příznak, že ti z té školy přeskočilo.",
+                   "  You talk to yourself: a sure sign this school has sent you round the bend.">});
     } else if (isPersonWord(noun.view())) {
         answer({tr<"  Nikdo takový tu není. Mluvíš do zdi.", "  There's nobody like that here. You're talking to the wall.">});
     } else {
@@ -129,8 +129,8 @@ void doorAnswer(const GameState& state)
             answer({lockedDoorText});
     };
     if (here == "Pred_hristem") {
-        answer({tr<"  Brána je vylomená dokořán. Hřiště je na západě.",
-                   "  The gate hangs wide open where you broke it. The playground is to the west.">});
+        answer({tr<"  Zámek je urvaný a brána otevřená. Hřiště je na západě.",
+                   "  The padlock's gone and the gate stands open. The playground is to the west.">});
     } else if (here == "Chodba_pocitace") {
         lockedWest(carried::computerRoomKey);
     } else if (here == "Chodba_3") {
@@ -138,7 +138,7 @@ void doorAnswer(const GameState& state)
     } else if (here == "Chodba2_3") {
         lockedWest(carried::chemistryOfficeKey);
     } else if (here == "Chodba2_1" && state.world[world::physicsTeacher] == 1) {
-        answer({tr<"  Dveře kabinetu jsou zavřené. Vrazit dovnitř bez ohlášení by nebylo zdvořilé.",
+        answer({tr<"  Dveře kabinetu jsou zavřené. Vrazit tam bez ohlášení by nebylo zdvořilé.",
                    "  The office door is shut. Barging in unannounced would hardly be polite.">});
     } else if (here == "Trida_B" && state.world[world::beastsQuestion] == 1) {
         answer({tr<"  Dveře se ani nehnou. Bestie je drží, dokud jí neodpovíš.",
