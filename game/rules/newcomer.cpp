@@ -110,6 +110,8 @@ void talkAnswer(const GameState& state, const ShortString& noun)
     } else if (noun.empty()) {
         answer({tr<"  Mluvíš sám se sebou. To je první příznak, že ti z té školy přeskočilo.",
                    "  You talk to yourself: a sure sign this school has sent you round the bend.">});
+    } else if (noun == unknownNoun) {
+        answer({tr<"  Nikdo ti neodpověděl.", "  Nobody answers you.">});
     } else if (isPersonWord(noun.view())) {
         answer({tr<"  Nikdo takový tu není. Mluvíš do zdi.", "  There's nobody like that here. You're talking to the wall.">});
     } else {
@@ -168,17 +170,23 @@ bool answerCommand(GameState& state, const Command& command)
     const ShortString& verb = command.verb;
     const ShortString& noun = command.noun;
     if (verb.empty() || verb == neutralWord || verb == unknownVerb) return false;
-    if (const SceneryThing* thing = sceneryAt(state.label.view(), noun.view())) {
-        answer({verb == "prozkoumej" ? thing->look : thing->refusal});
+    if (const SceneryThing* scenery = sceneryAt(state.label.view(), noun.view())) {
+        answer({verb == "prozkoumej" ? scenery->look : scenery->refusal});
+        return true;
+    }
+    // Talking gets its answer whatever is said.
+    if (verb == talkVerb) {
+        talkAnswer(state, noun);
         return true;
     }
     if (noun == unknownNoun) return false;
+    const Thing* thing = thingOf(noun.view());
     if (verb == "cekej") {
         answer({tr<"  Čas plyne a nic se neděje. Jako ve škole.", "  Time passes.">});
     } else if (verb == "seber") {
         takeAnswer(state, noun);
-    } else if (verb == talkVerb) {
-        talkAnswer(state, noun);
+    } else if (verb == "pouzij" && thing != nullptr && thing->itemCount > 0 && !carries(state, *thing)) {
+        answer({tr<"  Nic takového u sebe nemáš.", "  You haven't got that on you.">});
     } else if (verb == attackVerb) {
         answer({tr<"  Čím? Holýma rukama? Na to jsi moc velký slaboch.",
                    "  With what? Your bare hands? You're far too much of a weakling.">});
