@@ -12,6 +12,8 @@ namespace qxb::newcomer {
 
 namespace {
 
+constexpr std::string_view nobodyHereText = tr<"  Nikdo takový tu není.", "  There's nobody like that here.">;
+
 // Legend: place, its thing to take, the story's entry and the value it
 // holds while the thing lies there. One thing at most lies in a place.
 struct Lying {
@@ -113,7 +115,7 @@ void talkAnswer(const GameState& state, const ShortString& noun)
     } else if (noun == unknownNoun) {
         answer({tr<"  Nikdo ti neodpověděl.", "  Nobody answers you.">});
     } else if (isPersonWord(noun.view())) {
-        answer({tr<"  Nikdo takový tu není. Mluvíš do zdi.", "  There's nobody like that here. You're talking to the wall.">});
+        answer({nobodyHereText, tr<"  Mluvíš do zdi.", "  You're talking to the wall.">});
     } else {
         answer({tr<"  Nikdo ti neodpověděl. Tohle s tebou mluvit nebude.",
                    "  Nobody answers. That is not going to talk to you.">});
@@ -181,7 +183,9 @@ bool answerCommand(GameState& state, const Command& command)
     }
     if (noun == unknownNoun) return false;
     const Thing* thing = thingOf(noun.view());
-    if (verb == "cekej") {
+    if (verb == "prozkoumej" && isPersonWord(noun.view())) {
+        answer({nobodyHereText});
+    } else if (verb == "cekej") {
         answer({tr<"  Čas plyne a nic se neděje. Jako ve škole.", "  Time passes.">});
     } else if (verb == "seber") {
         takeAnswer(state, noun);

@@ -198,6 +198,7 @@ const Case cases[] = {
 // The English edition's newcomer.
 const Case cases[] = {
     {"", "x post", Kind::says, "A rusty post"_cp},
+    {"", "x tramp", Kind::says, "There's nobody like that here."_cp},
     {"", "take the post", Kind::says, "Leave the post alone"_cp},
     {"", "tkae money", Kind::says, "I don't know the verb 'tkae'."_cp},
     {"", "take wibble", Kind::says, "I don't know the word 'wibble'."_cp},
