@@ -37,13 +37,7 @@ TEST(EnglishWalkthrough, TheWholeStoryWinsAllItsPointsAndTheShortRouteTheRest)
     for (bool withOptional : {true, false}) {
         SCOPED_TRACE(withOptional ? "the whole story" : "the short route");
         const int points = withOptional ? 255 : 255 - optionalPointsOf(englishRoute);
-        const GameState state = play(withOptional);
-        EXPECT_EQ(state.score, points);
-        EXPECT_EQ(state.label, "Victory");
-        EXPECT_EQ(vcon::keysLeft(), 0u);
-        EXPECT_NE(vcon::screenText().find("Your score is  " + std::to_string(points) + " points of 255 possible"),
-                  std::string::npos)
-            << vcon::screenText();
+        expectVictory(play(withOptional), points);
     }
 }
 
