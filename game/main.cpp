@@ -1,8 +1,8 @@
 // QXB: the game program. Its own name tells it where its file lies beside
 // the data files; the options choose how it is played.
 // DEPARTS: the original read no command line; the options add plain text
-// (for screen readers and scripts), the window, the key recorder and
-// --help, --version.
+// (for screen readers and scripts), the window, the key recorder, the
+// original's parser alone, and --help, --version.
 #include <unistd.h>
 
 #include <cstdio>
@@ -27,7 +27,7 @@ constexpr std::string_view about = qxb::englishEdition
       "80x25 text console. Start it in its own folder, beside its data files.\n";
 
 constexpr std::string_view usageLine =
-    "Usage: qxb [--plain [--sound] | --window [--monitor-shape]] [--record FILE]\n";
+    "Usage: qxb [--plain [--sound] | --window [--monitor-shape]] [--record FILE] [--classic]\n";
 
 constexpr std::string_view options =
     "\n"
@@ -48,6 +48,9 @@ constexpr std::string_view options =
     "                 in the terminal or the window: write every key pressed to\n"
     "                 FILE, as the lines --plain reads: qxb --plain < FILE plays\n"
     "                 the game again\n"
+    "  --classic      read commands as the original game did: only the first and\n"
+    "                 the last word count, without the newcomer's phrasings, the\n"
+    "                 named unknown words, look, again, undo and score\n"
     "  --help         show this help and exit\n"
     "  --version      show the version and exit\n";
 
@@ -68,6 +71,7 @@ int main(int argc, char** argv)
     bool sound = false;
     bool window = false;
     bool monitorShape = false;
+    bool classicParser = false;
     const char* recordFile = nullptr;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -85,6 +89,8 @@ int main(int argc, char** argv)
             sound = true;
         } else if (arg == "--window"sv) {
             window = true;
+        } else if (arg == "--classic"sv) {
+            classicParser = true;
         } else if (arg == "--monitor-shape"sv) {
             monitorShape = true;
         } else if (arg == "--record"sv) {
@@ -123,5 +129,5 @@ int main(int argc, char** argv)
                 refuse("cannot write the record " + std::string(recordFile) + ": " + reason, false);
         }
     }
-    qxb::gameMain(argc > 0 && argv[0] != nullptr ? argv[0] : "");
+    qxb::gameMain(argc > 0 && argv[0] != nullptr ? argv[0] : "", classicParser);
 }
