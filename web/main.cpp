@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/realisations.h"
 #include "game/saves/saves.h"
 #include "game/shell/shell.h"
 #include "textfiles/codepages.h"
@@ -63,4 +64,8 @@ EMSCRIPTEN_KEEPALIVE const char* qxb_save_trouble(const unsigned char* bytes, in
 
 }  // extern "C"
 
-int main() { qxb::gameMain("qxb"); }
+int main()
+{
+    qxb::console::useBackend(qxb::console::browserConsole());
+    qxb::gameMain("qxb");
+}

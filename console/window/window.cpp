@@ -6,8 +6,6 @@
 // blink wakes it.
 #include "console/window/window.h"
 
-#include <sys/time.h>
-
 #include <SDL.h>
 
 #include <algorithm>
@@ -20,6 +18,7 @@
 #include "console/backend.h"
 #include "console/console.h"
 #include "console/pc_keys.h"
+#include "console/realisations.h"
 #include "console/recorder.h"
 #include "console/screen_model.h"
 #include "console/speaker/speaker.h"
@@ -354,10 +353,9 @@ void stop()
 void ctrlBreak()
 {
     w.count = 0;
-    w.model.write("^C");
-    w.model.lineEnd();
+    showBreak();
     draw();
-    endProgram(255);
+    endProgram(breakExitCode);
 }
 
 // DEPARTS: the PC had no window to close; closing it is quitting, as F10 is.
@@ -379,6 +377,10 @@ void start(CodePage page)
     // The window's own surface, drawn by the processor: no OpenGL, which
     // would load the graphics driver for a picture of 720x400.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // The window's class is the game's, qxb (the desktop entry's), not the
+    // name of the program that draws it.
+    setenv("SDL_VIDEO_X11_WMCLASS", "qxb", 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", "qxb", 0);
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "qxb: cannot open a window: %s\n", SDL_GetError());
@@ -454,14 +456,6 @@ void delay(unsigned milliseconds)
     while (now() < deadline) wait(deadline);
 }
 
-// Microseconds of the time of day.
-std::uint64_t seedClock()
-{
-    timeval tv{};
-    gettimeofday(&tv, nullptr);
-    return static_cast<std::uint64_t>(tv.tv_sec) * 1000000u + static_cast<std::uint64_t>(tv.tv_usec);
-}
-
 void expectInput(Input kind) { recorder::expect(kind); }
 
 // The report goes where the PC put it, on the screen, and to standard
@@ -470,8 +464,7 @@ void expectInput(Input kind) { recorder::expect(kind); }
 [[noreturn]] void runtimeError(int errorNumber, std::string_view fileName)
 {
     if (w.started) {
-        std::string text = "Runtime error " + std::to_string(errorNumber);
-        if (!fileName.empty()) text += ": " + std::string(fileName);
+        const std::string text = runtimeErrorText(errorNumber, fileName);
         w.model.setTextColour(colour::lightGrey);
         w.model.setBackground(colour::black);
         w.model.lineEnd();
@@ -503,7 +496,7 @@ constexpr Backend backend = {
     .toneOn = speaker::on,
     .toneOff = speaker::off,
     .delay = delay,
-    .seedClock = seedClock,
+    .seedClock = timeOfDaySeed,
     .endProgram = endProgram,
     .runtimeError = runtimeError,
     .expectInput = expectInput,
@@ -511,19 +504,10 @@ constexpr Backend backend = {
 
 }  // namespace
 
-void useWindow(WindowOptions options)
+const Backend& windowConsole(WindowOptions options)
 {
     w.options = options;
-    useBackend(backend);
-}
-
-bool displayAvailable()
-{
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
-        const char* value = std::getenv(name);
-        if (value != nullptr && *value != '\0') return true;
-    }
-    return false;
+    return backend;
 }
 
 }  // namespace qxb::console

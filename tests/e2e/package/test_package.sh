@@ -88,8 +88,11 @@ root="$E2E_TMP/root"
 dpkg -x "$deb" "$root" || e2e_fail "dpkg -x failed"
 expected="usr/games/qxb 755
 usr/lib/games/qxb/cs/qxb 755
+usr/lib/games/qxb/cs/qxb-window 755
 usr/lib/games/qxb/us/qxb 755
+usr/lib/games/qxb/us/qxb-window 755
 usr/lib/games/qxb/en/qxb 755
+usr/lib/games/qxb/en/qxb-window 755
 usr/share/applications/qxb.desktop 644
 usr/share/doc/qxb/changelog.gz 644
 usr/share/doc/qxb/copyright 644
