@@ -439,11 +439,11 @@ void KeyDecoder::readAway(char32_t ch, long long nowMs)
 void KeyDecoder::expire(long long nowMs)
 {
     if (!midSequence() || nowMs < lastInput_ + escapeTimingMs_) return;
+    if (utf8Need_ > 0) utf8Broken(nowMs);  // its unknown key goes where a character would
     // A sequence being read away whose rest never came: a CSI is still one
     // key, a string none.
     if (readingAway_ == ReadAway::csi) pushExtended(key::unknown);
     readingAway_ = ReadAway::none;
-    if (utf8Need_ > 0) utf8Broken(nowMs);
     if (sequenceLength_ > 0) endSequence();
 }
 

@@ -191,6 +191,14 @@ TEST(TerminalKeys, SequencesAreReadAwayWhole)
     d.expire(2000 + timing);
     EXPECT_EQ(ext(key::unknown), (std::vector<int>{d.nextKey(), d.nextKey()}));
     EXPECT_FALSE(d.hasKey());
+    // A string's introducer and half a UTF-8 character, cut by the timing:
+    // nothing is left begun.
+    d.takeByte(27, 2500);
+    d.takeByte('^', 2500);
+    d.takeByte(0xC3, 2500);
+    d.expire(2500 + timing);
+    EXPECT_FALSE(d.midSequence());
+    EXPECT_FALSE(d.hasKey());
     // Ctrl+C inside a string is still the break.
     for (char32_t ch : U"\033]2;a\003"s) d.take(ch, 3000);
     EXPECT_TRUE(d.breakPressed());
