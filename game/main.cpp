@@ -206,7 +206,7 @@ int main(int argc, char** argv)
     if (recordFile != nullptr && plain) refuse("--record records the terminal edition; --plain reads its file");
     if (window && plain) refuse("--window and --plain are two ways to play: choose one");
 #ifdef QXB_WINDOW_PROGRAM
-    if (plain) refuse("qxb-window plays in a window only; qxb --plain plays in plain text");
+    if (plain) refuse("it plays in a window only; qxb --plain plays in plain text");
     window = true;
 #endif
     if (monitorShape && !window) refuse("--monitor-shape goes with --window");

@@ -543,6 +543,7 @@ void start(CodePage page)
     w.windowStale = true;
     w.count = 0;
     w.started = true;
+    if (quitSignal != 0) windowClosed();  // a signal that came before SDL could take its event
 }
 
 void present()
