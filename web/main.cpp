@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/realisations.h"
 #include "game/saves/saves.h"
 #include "game/shell/shell.h"
 #include "textfiles/codepages.h"
@@ -67,6 +68,7 @@ EMSCRIPTEN_KEEPALIVE const char* qxb_save_trouble(const unsigned char* bytes, in
 
 int main(int argc, char** argv)
 {
+    qxb::console::useBackend(qxb::console::browserConsole());
     bool classicParser = false;
     for (int i = 1; i < argc; ++i)
         if (std::string_view(argv[i]) == "--classic") classicParser = true;

@@ -28,6 +28,7 @@
 #include "console/backend.h"
 #include "console/browser/dom_keys.h"
 #include "console/console.h"
+#include "console/realisations.h"
 #include "console/plain_text.h"
 #include "console/screen_model.h"
 #include "console/terminal_keys.h"
@@ -353,7 +354,7 @@ constexpr Backend backend = {
 
 namespace qxb::console {
 
-const Backend& defaultBackend() { return browser::backend; }
+const Backend& browserConsole() { return browser::backend; }
 
 }  // namespace qxb::console
 

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "console/backend.h"
+#include "console/realisations.h"
 #include "console/key_lines.h"
 #include "console/plain_text.h"
 #include "console/speaker/speaker.h"
@@ -335,10 +336,10 @@ constexpr Backend plainBackend = {
 
 }  // namespace
 
-void usePlainText(bool sound)
+const Backend& plainConsole(bool sound)
 {
     p.sound = sound;
-    useBackend(plainBackend);
+    return plainBackend;
 }
 
 }  // namespace qxb::console
