@@ -23,7 +23,6 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
-#include <deque>
 #include <string>
 
 #include "console/backend.h"
@@ -89,7 +88,11 @@ struct Browser {
     Input kind = Input::key;
     bool midLine = false;     // keys of a line being typed: its wait was told
     bool secondCode = false;  // the last key given was the 0 of an extended key
-    std::deque<std::string> commands;  // lines sent at key waits, for the next prompts
+    // Lines sent at key waits, for the next prompts, oldest first; one more
+    // than the ring holds is not kept.
+    std::array<ShortString, 16> commands;
+    std::size_t firstCommand = 0;
+    std::size_t commandCount = 0;
 };
 
 Browser b;
@@ -206,7 +209,7 @@ long long nextBlinkIn()
 [[noreturn]] void ctrlBreak()
 {
     b.keys.clear();
-    b.commands.clear();
+    b.commandCount = 0;
     showBreak();
     finish(breakExitCode, std::string());
 }
@@ -276,9 +279,10 @@ void typeLine(const std::string& keys)
 // is typed, as `qxb --plain` does; gives it, or "".
 std::string typeKeptCommand()
 {
-    if (b.kind != Input::command || b.midLine || b.keys.hasKey() || b.commands.empty()) return {};
-    std::string line = std::move(b.commands.front());
-    b.commands.pop_front();
+    if (b.kind != Input::command || b.midLine || b.keys.hasKey() || b.commandCount == 0) return {};
+    const std::string line(b.commands[b.firstCommand].view());
+    b.firstCommand = (b.firstCommand + 1) % b.commands.size();
+    --b.commandCount;
     typeLine(keysOfLine(line, Input::command, b.page).keys);
     return line;
 }
@@ -461,7 +465,8 @@ EMSCRIPTEN_KEEPALIVE int qxb_line_event(const char* text)
     if (!b.started) return 0;
     const qxb::console::LineKeys given = qxb::console::keysOfLine(text, b.kind, b.page);
     if (!given.taken) return 0;
-    if (!given.kept.empty()) b.commands.push_back(given.kept);
+    if (!given.kept.empty() && b.commandCount < b.commands.size())
+        b.commands[(b.firstCommand + b.commandCount++) % b.commands.size()] = std::string_view(given.kept);
     typeLine(given.keys);
     return 1;
 }

@@ -9,14 +9,13 @@ line "N passed, M failed"; the exit code is 1 when any failed.
 """
 import json
 import os
-import subprocess
 import sys
 import time
-import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from cdp import Browser, Failure  # noqa: E402
-from test_web import CREDIT, MONEY_STEPS, TOP, Session, check, route  # noqa: E402
+import test_web  # noqa: E402
+from cdp import Browser  # noqa: E402
+from test_web import CREDIT, MONEY_STEPS, check, route  # noqa: E402
 
 UPRIGHT = (390, 844)
 ON_ITS_SIDE = (844, 390)
@@ -30,61 +29,64 @@ def phone(size):
     return b
 
 
-class Phone(Session):
-    """A player on a phone: the reading view's field and the touch keys."""
+# --- a player on a phone: the reading view's field and the touch keys ----------
 
-    def tap(self, selector):
-        """A finger's tap on the middle of an element."""
-        box = self.b.evaluate(f"""(() => {{
-            const e = document.querySelector({json.dumps(selector)});
-            e.scrollIntoView({{ block: 'nearest' }});
-            const r = e.getBoundingClientRect();
-            return [r.left + r.width / 2, r.top + r.height / 2];
-        }})()""")
-        point = {"x": box[0], "y": box[1]}
-        self.b.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[point])
-        self.b.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+def tap(s, selector):
+    """A finger's tap on the middle of an element."""
+    box = s.b.evaluate(f"""(() => {{
+        const e = document.querySelector({json.dumps(selector)});
+        e.scrollIntoView({{ block: 'nearest' }});
+        const r = e.getBoundingClientRect();
+        return [r.left + r.width / 2, r.top + r.height / 2];
+    }})()""")
+    point = {"x": box[0], "y": box[1]}
+    s.b.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[point])
+    s.b.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
 
-    def tap_key(self, code):
-        self.tap(f'#touch-keys [data-code="{code}"]')
 
-    def send(self, line):
-        """Types a line into the reading view's field, as the phone's keyboard
-        does, and sends it with the keyboard's Enter."""
-        b = self.b
-        b.wait_until("document.activeElement === document.getElementById('line')", 10, "the field's focus")
-        if line:
-            b.call("Input.insertText", text=line)
-        b.press("Enter")
+def tap_key(s, code):
+    tap(s, f'#touch-keys [data-code="{code}"]')
 
-    def answer(self, line=None):
-        """Waits for the game's wait, then answers it: a line, or the touch key Enter."""
-        self.b.wait_idle()
-        if line is None:
-            self.tap_key("Enter")
-        else:
-            self.send(line)
 
-    def transcript(self):
-        return self.b.evaluate("Array.from(document.getElementById('reader-log').children, (e) => e.textContent)")
+def send(s, line):
+    """Types a line into the reading view's field, as the phone's keyboard
+    does, and sends it with the keyboard's Enter."""
+    s.b.wait_until("document.activeElement === document.getElementById('line')", 10, "the field's focus")
+    if line:
+        s.b.call("Input.insertText", text=line)
+    s.b.press("Enter")
 
-    def start(self, edition="cs"):
-        """The page straight into the game in the reading view, past the title
-        (the touch key Enter) and the intro question (no)."""
-        self.b.navigate(f"{self.url}?go&edition={edition}")
-        self.b.wait_until("window.qxb && qxb.view() === 'reading' && !document.getElementById('reading').hidden",
-                          30, "the reading view")
-        self.b.wait_text(CREDIT)
-        self.answer()
-        self.b.wait_until("qxb.waits().kind === 'choice'", 30, "the intro question")
-        self.answer("n")
-        self.b.wait_until("qxb.idle() && qxb.waits().kind === 'command'", 30, "the first prompt")
+
+def answer(s, line=None):
+    """Waits for the game's wait, then answers it: a line, or the touch key Enter."""
+    s.b.wait_idle()
+    if line is None:
+        tap_key(s, "Enter")
+    else:
+        send(s, line)
+
+
+def transcript(s):
+    return s.b.evaluate("Array.from(document.getElementById('reader-log').children, (e) => e.textContent)")
+
+
+def start(s, edition="cs"):
+    """The page straight into the game in the reading view, past the title
+    (the touch key Enter) and the intro question (no)."""
+    s.b.navigate(f"{s.url}?go&edition={edition}")
+    s.b.wait_until("window.qxb && qxb.view() === 'reading' && !document.getElementById('reading').hidden",
+                   30, "the reading view")
+    s.b.wait_text(CREDIT)
+    answer(s)
+    s.b.wait_until("qxb.waits().kind === 'choice'", 30, "the intro question")
+    answer(s, "n")
+    s.b.wait_until("qxb.idle() && qxb.waits().kind === 'command'", 30, "the first prompt")
 
 
 def test_phone_plays_the_story_in_the_reading_view(s):
     s.close()
     s.b = phone(UPRIGHT)
-    s.start("cs")
+    start(s, "cs")
     # Readable text, keys a finger hits, and a field the phone's keyboard
     # types into as it is, with Enter to send.
     sizes = s.b.evaluate("""(() => {
@@ -108,20 +110,20 @@ def test_phone_plays_the_story_in_the_reading_view(s):
 
     score = 0
     for command, keys, points, flags in route():
-        s.answer(command)
+        answer(s, command)
         for _ in range(keys):
-            s.answer()
+            answer(s)
         score += points
         if "victory" in flags:
             for _ in range(3):
-                s.answer()
+                answer(s)
         elif points and "later" not in flags:
             s.b.wait_idle()
-            told = [line for line in s.transcript() if "Points:" in line]
+            told = [line for line in transcript(s) if "Points:" in line]
             check(told and f"Points: {score} of 255" in told[-1], f"after '{command}' the transcript told {told[-1:]}")
     s.b.wait_until("qxb.idle() && document.getElementById('reader-log').textContent"
                    ".includes('Your score is 255 points of 255 possible')", 90, "the victory in the transcript")
-    s.answer()
+    answer(s)
     s.b.wait_until("qxb.state === 'ended' && qxb.idle()", 15, "the end")
     check(s.b.evaluate("qxb.exitCode") == 0, f"exit code {s.b.evaluate('qxb.exitCode')}")
 
@@ -132,50 +134,50 @@ def test_a_line_at_a_key_wait_is_kept(s):
     the PC's screen the page says that the game waits."""
     s.close()
     s.b = phone(UPRIGHT)
-    s.start("cs")
+    start(s, "cs")
     for step in MONEY_STEPS:
         command, keys = step.split("|")
-        s.answer(command)
+        answer(s, command)
         for _ in range(int(keys) - 1 if command == "Vezmi PENIZE" else int(keys)):
-            s.answer()
+            answer(s)
     s.b.wait_idle()
     check(s.b.evaluate("qxb.waits().kind") == "key", f"no key wait after the answer: {s.b.evaluate('qxb.waits()')}")
     wait = s.b.evaluate("document.getElementById('reading-wait').textContent")
     check("Enter" in wait, f"the reading view does not say the game waits for a key: {wait!r}")
-    s.send("inventář")
+    send(s, "inventář")
     s.b.wait_until("qxb.idle() && document.getElementById('reader-log').textContent.includes('Inventory')", 15,
                    "the kept command's answer")
-    lines = s.transcript()
+    lines = transcript(s)
     check("> inventář" in lines, f"the kept command is not in the transcript:\n" + "\n".join(lines[-12:]))
     after = "\n".join(lines[lines.index("> inventář") + 1:])
     check("peníze" in after.lower(), f"the kept command did not list the money:\n{after}")
-    s.answer()
+    answer(s)
     # A name: the save dialog's (the touch key F5), said as the game says it.
     for _ in range(2):
         s.b.wait_idle()
-        s.tap_key("F5")
+        tap_key(s, "F5")
         s.b.wait_until("qxb.idle() && qxb.waits().kind === 'text'", 15, "the save dialog's name")
         said = s.b.evaluate("document.getElementById('reading-wait').textContent")
         check(s.b.evaluate("qxb.waits().line") in said, f"the name's wait says {said!r}")
-        s.send("hra")
+        send(s, "hra")
         s.b.wait_idle()
         if s.b.evaluate("qxb.waits().kind") == "key":
-            s.answer()
+            answer(s)
     # The same name again is a question: a word is no key, and the field
     # keeps it and says so.
     check(s.b.evaluate("qxb.waits().kind") == "choice", f"no question: {s.b.evaluate('qxb.waits()')}")
-    s.send("nevím")
+    send(s, "nevím")
     time.sleep(0.3)
     check(s.b.evaluate("document.getElementById('line').value") == "nevím", "the refused word left the field")
     check("not one of the keys" in s.b.evaluate("document.getElementById('reading-wait').textContent"),
           "the refusal was not said")
     s.b.evaluate("document.getElementById('line').value = ''")
-    s.send("n")
+    send(s, "n")
     s.b.wait_until("qxb.idle() && qxb.waits().kind !== 'choice'", 15, "the question answered")
 
     # The PC's screen, one tap away: the same key wait is said under it.
     s.b.evaluate("document.getElementById('line').value = ''")
-    s.tap("#view")
+    tap(s, "#view")
     s.b.wait_until("qxb.view() === 'screen'", 5, "the PC's screen")
     check(s.b.evaluate("document.getElementById('canvas').getBoundingClientRect().width") > 300,
           "the PC's screen is not shown")
@@ -231,7 +233,7 @@ def test_the_pc_screen_on_a_phone_on_its_side(s):
     s.b.navigate(s.url)
     s.b.wait_until("window.qxb && qxb.state === 'start'", 30, "the start screen")
     check(s.b.evaluate("qxb.view()") == "reading", "a phone does not start in the reading view")
-    s.tap("#view")
+    tap(s, "#view")
     s.b.wait_until("qxb.view() === 'screen'", 5, "the PC's screen")
     s.b.navigate(f"{s.url}?go&edition=cs")
     s.b.wait_text(CREDIT)
@@ -239,7 +241,7 @@ def test_the_pc_screen_on_a_phone_on_its_side(s):
     check(s.b.evaluate("qxb.view()") == "screen", "the PC's screen was not remembered")
     check_canvas_fills(s.b, "a phone on its side")
     # The touch keys play it: past the title and the question.
-    s.tap_key("Space")
+    tap_key(s, "Space")
     s.b.wait_text("'Y' to yes")
     s.b.wait_idle()
     s.b.evaluate("document.getElementById('typing').focus()")
@@ -275,33 +277,9 @@ TESTS = [
 
 
 def main():
-    site = sys.argv[1]
-    wanted = set(sys.argv[3:])
-    server = subprocess.Popen([sys.executable, os.path.join(TOP, "web", "serve.py"), site],
-                              stdout=subprocess.PIPE, text=True)
-    url = server.stdout.readline().strip()
-    passed = failed = 0
-    try:
-        for test in TESTS:
-            if wanted and test.__name__ not in wanted:
-                continue
-            started = time.time()
-            s = Phone(url)
-            try:
-                test(s)
-                passed += 1
-                print(f"PASS: {test.__name__} ({time.time() - started:.1f} s)", flush=True)
-            except Exception as e:  # a failed check or a broken browser: the test fails
-                failed += 1
-                detail = str(e) if isinstance(e, Failure) else traceback.format_exc()
-                print(f"FAIL: {test.__name__}: {detail}", flush=True)
-            finally:
-                s.close()
-    finally:
-        server.terminate()
-        server.wait()
-    print(f"{passed} passed, {failed} failed")
-    return 1 if failed else 0
+    # test_web.py's runner, with these tests.
+    test_web.TESTS[:] = TESTS
+    return test_web.main()
 
 
 if __name__ == "__main__":
