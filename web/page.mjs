@@ -47,10 +47,10 @@ let started = false;  // the start screen has been passed
 let touch = false;
 let offlineAsked = false;  // the service worker is registered once
 
-// A cell narrower than this (CSS pixels) is too small to read: the page
-// shows the reading view by itself, as it does on a touch screen. The
-// view's button forces either view, remembered.
-const smallestCell = 9;
+// A cell narrower than this (CSS pixels; the PC's is 9) is too small to
+// read: the page shows the reading view by itself, as it does on a touch
+// screen. The view's button forces either view, remembered.
+const smallestCell = 8.5;
 let forcedView = settings.get('qxb-view');
 let readingOn = false;
 let reading = null;  // reading.mjs, once loaded
