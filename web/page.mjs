@@ -554,8 +554,9 @@ function showView() {
   });
 }
 
-// Under the PC's screen: a key wait, which the PC shows no sign of, and a
-// choice's keys.
+// Under the PC's screen: a key wait and a choice's keys. DEPARTS: the PC
+// showed no sign of a key wait, and a command typed on lost its first
+// letter to it unseen; the key that ends the wait is still used up here.
 function showWait() {
   const { kind, line } = lastWait;
   $('waits').textContent = kind === 'key' ? 'The game waits for a key.' : kind === 'choice' ? line : '';

@@ -456,9 +456,11 @@ EMSCRIPTEN_KEEPALIVE void qxb_text_event(const char* text)
 }
 
 // A line the page sent whole (its reading view's field): the keys it gives
-// at the present wait, as `qxb --plain` takes a line; a command typed at a
-// key wait goes on past the wait and is kept for the next prompt. 0 when
-// the wait takes no such line (a word at a choice): nothing is typed.
+// at the present wait, as `qxb --plain` takes a line. 0 when the wait takes
+// no such line (a word at a choice): nothing is typed.
+// DEPARTS: the PC used up the key that ended a key wait; a line typed there
+// ends the wait and is kept whole for the next prompt, so no letter of a
+// command typed on is lost.
 EMSCRIPTEN_KEEPALIVE int qxb_line_event(const char* text)
 {
     using namespace qxb::console::browser;
