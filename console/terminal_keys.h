@@ -71,6 +71,8 @@ public:
     void takeUnknownKey() { pushExtended(key::unknown); }
     // A key that came decoded already (the browser's): 0 and its BIOS code.
     void takeExtendedKey(unsigned char code) { pushExtended(code); }
+    // A key that came as the PC's byte already (a line the page sends whole).
+    void takePcKey(unsigned char byte) { push(byte); }
     // Time has passed: a sequence that waited out the escape timing ends.
     void expire(long long nowMs);
     // When expire has something to end, or -1.
