@@ -58,29 +58,9 @@ done
 frametext=$(e2e_binary tools/frametext/qxb_frametext)
 x11="$(dirname "$0")/x11.py"
 
-# Xvfb on a display number of its own, above 100, another one if taken.
-start_xvfb()
-{
-    local n tries pid
-    for tries in $(seq 20); do
-        n=$((100 + RANDOM % 900))
-        [ -e "/tmp/.X$n-lock" ] && continue
-        Xvfb ":$n" -screen 0 1600x1000x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
-        pid=$!
-        for _ in $(seq 50); do
-            [ -S "/tmp/.X11-unix/X$n" ] && break
-            kill -0 "$pid" 2>/dev/null || break
-            sleep 0.1
-        done
-        if kill -0 "$pid" 2>/dev/null && [ -S "/tmp/.X11-unix/X$n" ]; then
-            e2e_on_exit "kill $pid"
-            export DISPLAY=":$n"
-            return
-        fi
-    done
-    e2e_fail "no Xvfb display could be started: $(cat "$E2E_TMP/xvfb.log")"
-}
-start_xvfb
+# Xvfb on a display of its own, ready when its number is known.
+e2e_start_xvfb 1600x1000x24 || e2e_fail "no Xvfb display could be started: $(cat "$E2E_TMP/xvfb.log")"
+export DISPLAY=$E2E_DISPLAY
 unset WAYLAND_DISPLAY
 
 frame="$E2E_TMP/frame.ppm"
