@@ -26,7 +26,7 @@ fi
 
 emcmake cmake -S "$top" -B "$wasm" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DQXB_WEB_DATA_DIR="$native/dist" -DQXB_WEB_SITE_DIR="$out/dist/web" \
-  -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" >/dev/null
+  -DCMAKE_CXX_FLAGS_RELEASE="-Oz -flto -DNDEBUG" >/dev/null
 cmake --build "$wasm" -j "$jobs"
 site="$out/dist/web"
 echo "web: the site is $site/"
