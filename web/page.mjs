@@ -72,6 +72,7 @@ function gameReady() {
 
 const saves = createSaves({ list: $('saves-list'), message: $('saves-message'), upload: $('upload') }, {
   storage,
+  saveSize: () => game.module._qxb_save_size(),
   uploadName: (name) => game.module.UTF8ToString(callGame('qxb_upload_name', [name])),
   saveTrouble: (bytes) => {
     const m = game.module;
