@@ -36,7 +36,7 @@ const languages = { cs: 'cs', us: 'cs', en: 'en' };
 let edition = params.get('edition') || settings.get('qxb-edition') || 'cs';
 if (!factories[edition]) edition = 'cs';
 
-const screen = createScreen($('stage'), $('canvas'), $('patch'), $('text'));
+const screen = createScreen($('stage'), $('canvas'), $('patch'), $('text'), $('cursor'));
 const speaker = createSpeaker();
 const reader = createReader($('reader-log'), $('text'));
 speaker.setMuted(settings.get('qxb-muted') === '1');
@@ -98,6 +98,8 @@ const api = {
   screenText: () => screen.text(),
   cursor: () => screen.cursor(),
   get frames() { return screen.frames; },
+  // How often the game has waited for an event (each wait is a waking).
+  get waits() { return game ? game.waits : 0; },
   get firstFrameAt() { return screen.firstFrameAt; },
   get tones() { return speaker.tones; },
   speaker: () => ({ sounding: speaker.sounding(), silenced: speaker.silenced }),
@@ -122,7 +124,8 @@ function shownScreen() {
   const at = m._qxb_shown_screen();
   const bytes = m.HEAPU8.subarray(at, at + 4005);
   const hex = Array.from(bytes.subarray(5), (b) => b.toString(16).padStart(2, '0')).join('');
-  return `${bytes[0]} ${bytes[1]} ${bytes[2]} ${bytes[3]} ${bytes[4]}\n${hex}`;
+  // The cursor's phase is the page's: it blinks it.
+  return `${bytes[0]} ${bytes[1]} ${bytes[2]} ${bytes[3]} ${screen.cursorShown() ? 1 : 0}\n${hex}`;
 }
 
 // --- the game's module -------------------------------------------------------
@@ -144,13 +147,14 @@ function wake(g) {
 
 function host(g) {
   return {
-    present(rgba, width, height, changed, text, column, row, visible) {
+    present(rgba, width, height, changed, text, column, row, visible, cursorBox) {
       if (game !== g) return;
       g.presented = true;
-      screen.present(rgba, width, height, changed, text, column, row, visible);
+      screen.present(rgba, width, height, changed, text, column, row, visible, cursorBox);
       keepOffline();
     },
     waitEvent(timeoutMs) {
+      g.waits++;
       if (g.woken) {
         g.woken = false;
         return Promise.resolve();
@@ -195,7 +199,7 @@ function host(g) {
 // Loads the edition's module up to the start of main; main runs once the
 // start screen is passed.
 async function loadGame() {
-  const g = { module: null, edition, waiting: false, woken: false, resolve: null, timer: 0 };
+  const g = { module: null, edition, waiting: false, woken: false, resolve: null, timer: 0, waits: 0 };
   game = g;
   api.state = started ? 'running' : 'start';
   api.exitCode = null;

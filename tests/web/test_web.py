@@ -17,7 +17,7 @@ fresh context (and its cases, and the native dist/ folder when it takes a
 parameter `native`); a function attribute `window` = (width, height) sets
 its tab's size; one that needs a browser of its own (flags, a profile's
 settings) closes the session's tab and starts a Browser, as
-test_screen_fits_at_every_pixel_ratio does.
+test_screen_fits_at_the_pixel_ratio does.
 """
 import base64
 import hashlib
@@ -580,30 +580,32 @@ def check_fits(box, where):
         check(abs(scale - round(scale)) < 0.01, f"{where}: {scale:.3f} device pixels a frame pixel")
 
 
-def test_screen_fits_at_every_pixel_ratio(s):
-    """1280x800 at ratios 1, 2 and 3, a 390x844 touch phone, and a ratio that
+def test_screen_fits_at_the_pixel_ratio(s, ratio):
+    """1280x800 at ratios 1, 2 and 3 (a browser of each), and at 1 a ratio that
     changes at run time (as a zoom or another monitor makes it)."""
     s.close()
-    for ratio in (1, 2, 3):
-        s.b = Browser(extra_flags=[f"--force-device-scale-factor={ratio}"])
-        try:
-            s.open("cs")
-            check_fits(canvas_box(s.b), f"ratio {ratio}")
-            if ratio == 1:
-                s.b.call("Emulation.setDeviceMetricsOverride", width=1280, height=800, deviceScaleFactor=2,
-                         mobile=False)
-                time.sleep(0.3)
-                box = canvas_box(s.b)
-                check(box["ratio"] == 2, f"the ratio did not change: {box}")
-                check_fits(box, "after the ratio changed at run time")
-                # A browser zoom of 150 % changes both: the ratio grows and the
-                # window, counted in CSS pixels, shrinks by as much.
-                s.b.call("Emulation.setDeviceMetricsOverride", width=853, height=533, deviceScaleFactor=1.5,
-                         mobile=False)
-                time.sleep(0.3)
-                check_fits(canvas_box(s.b), "at a zoom of 150 %")
-        finally:
-            s.b.close()
+    s.b = Browser(extra_flags=[f"--force-device-scale-factor={ratio}"])
+    s.open("cs")
+    check_fits(canvas_box(s.b), f"ratio {ratio}")
+    if ratio == 1:
+        s.b.call("Emulation.setDeviceMetricsOverride", width=1280, height=800, deviceScaleFactor=2,
+                 mobile=False)
+        time.sleep(0.3)
+        box = canvas_box(s.b)
+        check(box["ratio"] == 2, f"the ratio did not change: {box}")
+        check_fits(box, "after the ratio changed at run time")
+        # A browser zoom of 150 % changes both: the ratio grows and the
+        # window, counted in CSS pixels, shrinks by as much.
+        s.b.call("Emulation.setDeviceMetricsOverride", width=853, height=533, deviceScaleFactor=1.5,
+                 mobile=False)
+        time.sleep(0.3)
+        check_fits(canvas_box(s.b), "at a zoom of 150 %")
+
+
+def test_screen_fits_an_upright_phone(s):
+    """A 390x844 touch phone: the screen fits, the phone is told to turn, and
+    its row of keys has the game's keys."""
+    s.close()
     s.b = Browser(width=390, height=844)
     s.b.call("Emulation.setDeviceMetricsOverride", width=390, height=844, deviceScaleFactor=3, mobile=True)
     s.b.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
@@ -1036,7 +1038,10 @@ TESTS = [
     (test_ctrl_c_ends_and_offers_to_play_again,),
     (test_title_picture_and_cursor,),
     (test_canvas_is_the_renderers_frame,),
-    (test_screen_fits_at_every_pixel_ratio,),
+    (test_screen_fits_at_the_pixel_ratio, 1),
+    (test_screen_fits_at_the_pixel_ratio, 2),
+    (test_screen_fits_at_the_pixel_ratio, 3),
+    (test_screen_fits_an_upright_phone,),
     (test_blocked_site_data_still_plays,),
     (test_copy_paste_and_the_keyboard,),
     (test_uploads_are_named_and_checked_by_the_game,),
