@@ -7,7 +7,7 @@ SITE_DIR is the static site (dist/web/), served here on 127.0.0.1 by the
 same server scripts/web.sh uses; NATIVE_DIST_DIR is a native build's dist/
 with the terminal edition the save test compares with. The tests share one
 browser, each in a browser context of its own (the storage of a fresh
-profile), QXB_WEB_JOBS (default 4) at a time; TEST_NAME picks tests by name
+profile), QXB_WEB_JOBS (default 8) at a time; TEST_NAME picks tests by name
 (a test of a table by its name and [case]). Ends with the line "N passed,
 M failed"; the exit code is 1 when any failed.
 
@@ -1097,9 +1097,10 @@ def run_one(browser, url, site, native, entry):
 
 
 def main():
-    """Runs the tests QXB_WEB_JOBS (default 4) at a time, all in one shared
-    browser, each in a browser context of its own (a test that needs a
-    browser of its own, with its flags or settings, starts one)."""
+    """Runs the tests QXB_WEB_JOBS at a time (default 8, or the number of
+    cores when fewer: the tests mostly wait out the game's own delays), all
+    in one shared browser, each in a browser context of its own (a test that
+    needs a browser of its own, with its flags or settings, starts one)."""
     from concurrent.futures import ThreadPoolExecutor
     site, native = sys.argv[1], sys.argv[2]
     wanted = set(sys.argv[3:])
@@ -1111,7 +1112,8 @@ def main():
     started = time.time()
     passed = failed = 0
     try:
-        with ThreadPoolExecutor(max_workers=int(os.environ.get("QXB_WEB_JOBS", "4"))) as pool:
+        jobs = int(os.environ.get("QXB_WEB_JOBS", min(8, os.cpu_count() or 1)))
+        with ThreadPoolExecutor(max_workers=jobs) as pool:
             for ok, line in pool.map(lambda t: run_one(browser, url, site, native, t), tests):
                 passed += ok
                 failed += not ok
