@@ -95,13 +95,7 @@ export function createScreen(stage, canvas, patch, layer, cursorElement) {
   }
 
   function placeCursor() {
-    if (!cursorBox || !canvas.width) return;
-    const sx = (parseFloat(canvas.style.width) || 0) / canvas.width;
-    const sy = (parseFloat(canvas.style.height) || 0) / canvas.height;
-    cursorElement.style.left = `${cursorBox.x * sx}px`;
-    cursorElement.style.top = `${cursorBox.y * sy}px`;
-    cursorElement.style.width = `${cursorBox.w * sx}px`;
-    cursorElement.style.height = `${cursorBox.h * sy}px`;
+    if (cursorBox) placeOver(cursorElement, cursorBox);
   }
 
   // Whether the cursor shows at this moment.
@@ -111,14 +105,20 @@ export function createScreen(stage, canvas, patch, layer, cursorElement) {
   }
 
   function placePatch() {
-    if (!patched || !canvas.width) return;
+    if (!patched) return;
+    placeOver(patch, patched);
+    patch.style.imageRendering = canvas.style.imageRendering;
+  }
+
+  // Puts `element` over the rectangle `box` of the frame (in frame pixels).
+  function placeOver(element, box) {
+    if (!canvas.width) return;
     const sx = (parseFloat(canvas.style.width) || 0) / canvas.width;
     const sy = (parseFloat(canvas.style.height) || 0) / canvas.height;
-    patch.style.left = `${patched.x * sx}px`;
-    patch.style.top = `${patched.y * sy}px`;
-    patch.style.width = `${patched.w * sx}px`;
-    patch.style.height = `${patched.h * sy}px`;
-    patch.style.imageRendering = canvas.style.imageRendering;
+    element.style.left = `${box.x * sx}px`;
+    element.style.top = `${box.y * sy}px`;
+    element.style.width = `${box.w * sx}px`;
+    element.style.height = `${box.h * sy}px`;
   }
 
   // Only the rows that changed are written again, so a selection elsewhere stays.

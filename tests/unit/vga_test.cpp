@@ -260,35 +260,20 @@ TEST(VgaCursor, AnUnderlineOnItsCellInTheTextColourWhileShown)
             }
         // Nowhere else.
         for (int column = 1; column < 80; ++column) ASSERT_EQ(on.at(column, 24, 3, 14), colourRgb(0)) << column;
-    }
-}
-
-// The cursor drawn apart from the frame (the page's) covers exactly the
-// pixels the cursor changes in the frame, in their colour, and blinks at
-// the frame counter's rate.
-TEST(VgaCursor, ItsBoxIsWhatItDraws)
-{
-    for (const unsigned char ch : {static_cast<unsigned char>('a'), static_cast<unsigned char>(0xC4)}) {
-        ScreenModel model;
-        model.setTextColour(14);
-        model.setBackground(4);
-        model.gotoXY(7, 3);
-        model.writeChar(ch);
-        model.gotoXY(7, 3);
-        const Frame on = render(model, CodePage::cp852, {true, true});
-        const Frame off = render(model, CodePage::cp852, {true, false});
-        const CursorBox box = cursorBox(model.cell(7, 3), 7, 3);
-        EXPECT_EQ(box.rgb, colourRgb(14)) << ch;
+        // Its box, for a cursor drawn apart from the frame (the page's), is
+        // exactly the pixels it changes, in their colour.
+        const CursorBox box = cursorBox(model.cell(80, 24), 80, 24);
+        EXPECT_EQ(box.rgb, colourRgb(12)) << ch;
         for (int y = 0; y < frameHeight; ++y)
             for (int x = 0; x < frameWidth; ++x) {
                 const bool inside = x >= box.x && x < box.x + box.width && y >= box.y && y < box.y + box.height;
                 const std::size_t i = static_cast<std::size_t>(y) * frameWidth + static_cast<std::size_t>(x);
-                if (inside) ASSERT_EQ(on.pixels[i], box.rgb) << ch << " at " << x << "," << y;
-                else ASSERT_EQ(on.pixels[i], off.pixels[i]) << ch << " at " << x << "," << y;
+                ASSERT_EQ(on.pixels[i], inside ? box.rgb : off.pixels[i]) << ch << " at " << x << "," << y;
             }
     }
-    EXPECT_EQ(phaseAt(static_cast<std::uint64_t>(cursorBlinkMs) + 1).cursorShown, false);
-    EXPECT_EQ(phaseAt(static_cast<std::uint64_t>(cursorBlinkMs)).cursorShown, true);
+    // It blinks at the frame counter's rate.
+    EXPECT_TRUE(phaseAt(static_cast<std::uint64_t>(cursorBlinkMs)).cursorShown);
+    EXPECT_FALSE(phaseAt(static_cast<std::uint64_t>(cursorBlinkMs) + 1).cursorShown);
 }
 
 TEST(VgaFont, EveryByteOfBothCodePagesHasItsOwnGlyph)

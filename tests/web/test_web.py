@@ -502,6 +502,23 @@ def test_title_picture_and_cursor(s):
     row = s.b.screen().split("\n")[cursor["row"] - 1]
     check(row[:cursor["column"] - 1].rstrip().endswith("Vezmi"), f"the cursor is not behind the text: {cursor} {row!r}")
     check(cursor["visible"], "the game's cursor is hidden at the prompt")
+    # It blinks by itself over the bottom of its cell, and the game sleeps.
+    place = s.b.evaluate("""(() => {
+        const c = document.getElementById('canvas').getBoundingClientRect();
+        const r = document.getElementById('cursor').getBoundingClientRect();
+        return { left: (r.left - c.left) / c.width * 80, right: (r.right - c.left) / c.width * 80,
+                 top: (r.top - c.top) / c.height * 25, bottom: (r.bottom - c.top) / c.height * 25 };
+    })()""")
+    column, row = cursor["column"], cursor["row"]
+    check(column - 1 <= place["left"] < place["right"] <= column + 0.01 and
+          row - 0.25 <= place["top"] < place["bottom"] <= row, f"the cursor is drawn at {place}, not in {column},{row}")
+    waits = s.b.evaluate("qxb.waits")
+    shown = set()
+    for _ in range(25):
+        shown.add(s.b.evaluate("getComputedStyle(document.getElementById('cursor')).opacity"))
+        time.sleep(0.02)
+    check(shown == {"0", "1"}, f"the cursor's opacity was {shown} over half a second")
+    check(s.b.evaluate("qxb.waits") == waits, "the game woke while only the cursor blinked")
 
 
 # --- the screen: the renderer's pixels ---------------------------------------------
