@@ -244,8 +244,8 @@ void openDialog(std::string_view title)
 // (a drive, folders, ".."), and cut the name at its first dot, so "..\\x"
 // made a hidden ".sav" and "/" wrote into the root; a name with a folder
 // separator or ".." is refused, and so is one that starts with a dot
-// (".x" would be saved as ".sav": a hidden file, which a listing of the
-// folder may leave out and the page's storage does not keep).
+// (".x" would be saved as ".sav": a hidden file, which the listing leaves
+// out and the page's storage does not keep).
 Outcome checkTyped(std::string_view typed)
 {
     if (typed.find_first_of("/\\") != std::string_view::npos || typed.find("..") != std::string_view::npos)

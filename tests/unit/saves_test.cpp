@@ -508,7 +508,7 @@ TEST_F(SavesTest, UnreadableThingsUnderTheNameAreRefused)
 
 TEST_F(SavesTest, ListingShowsSaveFilesSortedByName)
 {
-    for (const char* name : {"a.sav", "B.SAV", "c.Sav", "x.txt", "savsav"}) writeBytes(name, "x");
+    for (const char* name : {"a.sav", "B.SAV", "c.Sav", "x.txt", "savsav", ".sav", ".x.sav"}) writeBytes(name, "x");
     fs::create_directory("dir.sav");
     for (int i = 0; i < 28; ++i) writeBytes("f" + std::to_string(i) + ".sav", "x");
     const std::vector<fsys::DirEntry> entries = listedEntries();
