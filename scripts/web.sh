@@ -8,7 +8,8 @@
 #
 # The data files come from a native build (build-web/native, Release; or the
 # build folder QXB_WEB_NATIVE names, already built), which also makes the
-# terminal edition the tests compare saves with.
+# terminal edition the tests compare saves with. The game is built for size
+# (-Oz with link-time optimisation): the page fetches it before it can start.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 bash "$top/scripts/setup.sh" play

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the page (scripts/web.sh --build) and runs its tests: Debian's
 # eslint over the page's script (no warning allowed), the unit tests of its
-# pure parts in Node, then the page itself in headless Chromium.
+# pure parts in Node, then the page itself in headless Chromium (one shared
+# browser, QXB_WEB_JOBS tests at a time; tests/web/test_web.py says more).
 # QXB_WEB_NATIVE names a native build folder to take the data files, the
 # renderer's tool and the terminal edition from (scripts/test.sh passes
 # build-test).
