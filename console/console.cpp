@@ -82,6 +82,12 @@ void decoration(bool on, std::string_view says)
 
 void statusLine(bool on) { c.model.setMarking(on ? ScreenModel::Mark::status : ScreenModel::Mark::text); }
 
+void placeDescription(bool on, std::string_view brief, bool again)
+{
+    c.model.setMarking(on ? ScreenModel::Mark::place : ScreenModel::Mark::text);
+    if (on) c.model.describePlace(brief, again);
+}
+
 void showNow() { realisation().present(); }
 
 void expectInput(Input kind, std::string_view says)

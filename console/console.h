@@ -246,6 +246,14 @@ void decoration(bool on, std::string_view says = {});
 // since it last said it. The screen shows it as any other text.
 void statusLine(bool on);
 
+// What is written while this is on is the description of the place the
+// player stands in. A listener is told it whole whenever it is drawn anew,
+// or `brief` (in the program's code page) in its stead when that is given:
+// the short form of a place seen before. `again`: told whole once more even
+// where nothing of it changed (the player looks round), with what the
+// screen shows below it. The screen shows it as any other text.
+void placeDescription(bool on, std::string_view brief = {}, bool again = false);
+
 // Waits for one key, without echo. An extended key gives 0 first and its
 // code at the next call.
 unsigned char readKey();

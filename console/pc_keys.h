@@ -5,7 +5,7 @@
 // a web page's KeyboardEvent.code gives it.
 //
 // What comes out is what the terminal's key decoder gives for the same
-// press (console/terminal/terminal_keys.h): 0 and the BIOS code of an
+// press (console/terminal_keys.h): 0 and the BIOS code of an
 // extended key, a plain byte for Enter, Esc, Backspace, Tab and Ctrl with
 // a letter, the break for Ctrl+C and Ctrl+Break. Keys that type a
 // character without Ctrl or Alt give nothing here: the character comes

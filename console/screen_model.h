@@ -50,10 +50,11 @@ public:
     unsigned char charAtCursor() const { return cell(column_, row_).ch; }
 
     // What a cell holds for a reader: text, decoration (a frame growing,
-    // the rain, ornaments) or the status line (the header). Cells are marked
-    // as they are written, until something else is written over them; the
-    // mark moves with its cell when rows move.
-    enum class Mark : std::uint8_t { text, decoration, status };
+    // the rain, ornaments), the status line (the header) or the description
+    // of the place the player stands in. Cells are marked as they are
+    // written, until something else is written over them; the mark moves
+    // with its cell when rows move.
+    enum class Mark : std::uint8_t { text, decoration, status, place };
     void setMarking(Mark mark) { marking_ = mark; }
     void setDecorating(bool on) { marking_ = on ? Mark::decoration : Mark::text; }
     Mark mark(int column, int row) const { return marks_[idx(column, row)]; }
@@ -71,6 +72,18 @@ public:
     std::size_t saidCount() const { return saidCount_; }
     const Said& said(std::size_t i) const { return said_[i]; }
     void takeSaid() { saidCount_ = 0; }
+
+    // How a reader tells the place's description (console::placeDescription):
+    // `brief` in its stead when not empty; `again`, whole once more even when
+    // nothing of it changed, until a reader takes it.
+    void describePlace(std::string_view brief, bool again)
+    {
+        placeBrief_.assign(brief);
+        placeAgain_ = again;
+    }
+    std::string_view placeBrief() const { return placeBrief_.view(); }
+    bool placeAgain() const { return placeAgain_; }
+    void takePlaceAgain() { placeAgain_ = false; }
 
     void setCursorVisible(bool visible) { cursorVisible_ = visible; }
     bool cursorVisible() const { return cursorVisible_; }
@@ -93,6 +106,8 @@ private:
     Mark marking_ = Mark::text;
     std::array<Said, saidCapacity> said_{};
     std::size_t saidCount_ = 0;
+    ShortString placeBrief_;
+    bool placeAgain_ = false;
     int column_ = 1;
     int row_ = 1;
     std::uint8_t foreground_ = 7;

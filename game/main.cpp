@@ -20,19 +20,16 @@
 namespace {
 
 // What the game is, in the edition's language.
-#ifdef QXB_ENGLISH
-#define QXB_ABOUT                                                                   \
-    "Operation Tarvosk II - Pelvard Droskel: a Czech text adventure, in English,\n" \
-    "for the 80x25 text console. Start it in its own folder, beside its data files.\n"
-#else
-#define QXB_ABOUT                                                                 \
-    "Operation Tarvosk II - Pelvard Droskel: a Czech text adventure for the\n"    \
-    "80x25 text console. Start it in its own folder, beside its data files.\n"
-#endif
+constexpr std::string_view about = qxb::englishEdition
+    ? "Operation Tarvosk II - Pelvard Droskel: a Czech text adventure, in English,\n"
+      "for the 80x25 text console. Start it in its own folder, beside its data files.\n"
+    : "Operation Tarvosk II - Pelvard Droskel: a Czech text adventure for the\n"
+      "80x25 text console. Start it in its own folder, beside its data files.\n";
 
-constexpr std::string_view usage =
-    "Usage: qxb [--plain [--sound] | --window [--monitor-shape]] [--record FILE]\n"
-    QXB_ABOUT
+constexpr std::string_view usageLine =
+    "Usage: qxb [--plain [--sound] | --window [--monitor-shape]] [--record FILE]\n";
+
+constexpr std::string_view options =
     "\n"
     "  --plain        play in plain text: what the screen shows comes as lines on\n"
     "                 standard output wherever the game waits, with a line saying\n"
@@ -75,13 +72,11 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help"sv) {
-            std::fwrite(usage.data(), 1, usage.size(), stdout);
+            for (const std::string_view part : {usageLine, about, options}) std::fwrite(part.data(), 1, part.size(), stdout);
             return 0;
         }
         if (arg == "--version"sv) {
-            std::printf("qxb %s (%s edition)\n", QXB_VERSION, qxb::englishEdition     ? "English"
-                                                                       : qxb::universalEdition ? "universal"
-                                                                                               : "Czech");
+            std::printf("qxb %s (%s edition)\n", QXB_VERSION, QXB_EDITION_TITLE);
             return 0;
         }
         if (arg == "--plain"sv) {

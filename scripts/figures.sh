@@ -136,16 +136,16 @@ sanitized_note=""
 [ "$sanitized" = ON ] && sanitized_note=", built WITH AddressSanitizer and UBSan (every figure inflated)"
 
 turn_empty="not built" turn_move="not built" turn_first="not built" read_section="not built"
-if [ -x "$build/tests/turn_bench" ]; then
+if [ -x "$build/tests/bench/turn_bench" ]; then
     e2e_log "turn_bench ..." >&2
-    out=$("$build/tests/turn_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true 2>/dev/null)
+    out=$("$build/tests/bench/turn_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true 2>/dev/null)
     turn_empty=$(micros "$(awk '/^EmptyCommandTurn_median/ { sub(/.*per_turn=/, ""); print $1 }' <<<"$out")")
     turn_move=$(micros "$(awk '/^MovingTurn_median/ { sub(/.*per_turn=/, ""); print $1 }' <<<"$out")")
     turn_first=$(micros "$(awk '/^FirstTurn_median/ { print $2 $3 }' <<<"$out")")
 fi
-if [ -x "$build/tests/read_section_bench" ]; then
+if [ -x "$build/tests/bench/read_section_bench" ]; then
     e2e_log "read_section_bench ..." >&2
-    out=$("$build/tests/read_section_bench" 2>/dev/null)
+    out=$("$build/tests/bench/read_section_bench" 2>/dev/null)
     read_section=$(awk '/^readLastSection.*_median/ {
         label = ""; for (i = 8; i <= NF; i++) label = label " " $i
         rate = $7; sub(/bytes_per_second=/, "", rate); sub(/M\/s$/, " MB/s", rate)

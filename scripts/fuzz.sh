@@ -25,7 +25,7 @@ for t in "${targets[@]}"; do
   cp "$top/tests/fuzz/corpus/$t/"* "$work/$t/corpus/" 2>/dev/null || true
   # The corpus and the artifacts by relative paths: a target must not move
   # the fuzzer out of the folder it started in.
-  (cd "$work/$t" && "$build/tests/$t" "${limit[@]}" -timeout=10 -rss_limit_mb=2048 \
+  (cd "$work/$t" && "$build/tests/fuzz/$t" "${limit[@]}" -timeout=10 -rss_limit_mb=2048 \
       -max_len=4096 -artifact_prefix=artifacts/ -print_final_stats=1 corpus >log 2>&1) &
   pids+=($!)
 done

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Builds the Debian package qxb_<version>_<arch>.deb, with its debug symbols
-# in qxb-dbgsym_<version>_<arch>.deb, by dpkg-buildpackage from debian/
-# (optimised with Debian's hardening flags, no sanitizers, no tests) in a
-# copy of the source, and puts both in the current folder:
+# Builds the Debian packages from one source by dpkg-buildpackage from
+# debian/ (optimised with Debian's hardening flags, no sanitizers, no tests)
+# in a copy of the source, and puts them in the current folder: the game in
+# the terminal, qxb_<version>_<arch>.deb, and the game in a window,
+# qxb-window_<version>_<arch>.deb, each with its debug symbols in
+# <package>-dbgsym_<version>_<arch>.deb:
 #
 #   scripts/package.sh [BUILD_DIR]        (default: build-package)
-#   apt install ./qxb_*_amd64.deb         (as root)
+#   apt install ./qxb_*_amd64.deb ./qxb-window_*_amd64.deb   (as root)
 #
 # The package is reproducible: the same source gives the same files, byte
 # for byte, wherever it is built (dpkg-buildpackage sets SOURCE_DATE_EPOCH
@@ -43,10 +45,11 @@ fi
 
 echo "package: building the game in $copy ..."
 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
-rm -f "$build"/qxb_"$version"_* "$build"/qxb-dbgsym_"$version"_*
+rm -f "$build"/qxb_"$version"_* "$build"/qxb-*_"$version"_*
 (cd "$copy" && dpkg-buildpackage -us -uc -b -j"$jobs") >"$build/dpkg-buildpackage.log" 2>&1 ||
     { cat "$build/dpkg-buildpackage.log" >&2; echo "package: dpkg-buildpackage failed" >&2; exit 1; }
-for deb in "qxb_${version}_$arch.deb" "qxb-dbgsym_${version}_$arch.deb"; do
+for package in qxb qxb-dbgsym qxb-window qxb-window-dbgsym; do
+    deb=${package}_${version}_$arch.deb
     cp "$build/$deb" .
     echo "package: $(pwd)/$deb"
 done

@@ -16,8 +16,10 @@
 #                              test), strace (the injected faults), the X
 #                              server and tools the window's test drives and
 #                              reads it with, the console fonts the VGA font
-#                              is made from, and the checkers of the desktop
-#                              entry and the AppStream metadata
+#                              is made from (console-data), DOSBox and nasm
+#                              (the renderer's test against DOSBox's VGA),
+#                              and the checkers of the desktop entry and the
+#                              AppStream metadata
 #   scripts/setup.sh web       the browser edition's build and tests
 #                              (setup-web.sh): Debian's emscripten and
 #                              terser (which shortens its JavaScript), the
@@ -28,8 +30,8 @@ set -euo pipefail
 play=(g++ cmake ninja-build pkg-config libncurses-dev portaudio19-dev libasound2-dev libsdl2-dev zlib1g-dev)
 package=("${play[@]}" dpkg-dev debhelper file)
 test=("${package[@]}" libgtest-dev libgmock-dev libbenchmark-dev tmux clang libclang-rt-14-dev
-      lintian man-db unzip libxml2-utils time strace xvfb xdotool x11-apps imagemagick console-setup-linux
-      appstream desktop-file-utils)
+      lintian man-db unzip libxml2-utils time strace xvfb xdotool x11-apps imagemagick console-data
+      dosbox nasm appstream desktop-file-utils)
 # eslint's own report (its "stylish" formatter) needs chalk, strip-ansi and
 # text-table, which Debian's eslint only recommends.
 web=(emscripten node-terser chromium python3-websocket eslint node-chalk node-strip-ansi node-text-table)

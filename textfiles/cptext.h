@@ -1,19 +1,23 @@
-// Texts in the source are UTF-8; the game needs them as code page 852 bytes
-// (the Czech edition), as those bytes passed through `transliterate` (the
-// universal edition, built with QXB_UNIVERSAL) or as code page 437 bytes of
-// its English texts (the English edition, built with QXB_ENGLISH). The
-// conversion runs at compile time and a character the code page lacks stops
-// the build.
+// Texts in the source are UTF-8; the game needs them as bytes of its
+// edition's code page. An edition (a row of editions.txt) is a language and
+// a code page, given to the build as QXB_LANGUAGE_<language> and
+// QXB_CODE_PAGE: the Czech edition's Czech texts in code page 852, the
+// universal edition's Czech texts in 437 (852's bytes passed through
+// `transliterate`, so the Czech letters 437 lacks become base letters), the
+// English edition's English texts in 437. Without them a build is the Czech
+// edition. The conversion runs at compile time and a character the code page
+// lacks stops the build.
 //
 // Two forms:
-// - tr<"Czech", "English"> is a text the player reads: the Czech original
-//   and its English translation side by side. The Czech and universal
-//   editions get the Czech text, the English edition the English one. Lines
-//   are parted by "\n"; the English text may have more or fewer lines.
+// - tr<"Czech", "English"> is a text the player reads, one column a
+//   language in the order of `Language`: the Czech original and its English
+//   translation side by side. An edition gets the column of its language.
+//   Lines are parted by "\n"; a translation may have more or fewer lines.
+//   A new language is a new column.
 // - "Walkman"_cp is a text that is the same in every edition (a name, a
-//   frame, a text that is English in the original). In the English edition
-//   it may hold no letter outside ASCII, so a Czech text that lacks its
-//   translation stops the English build.
+//   frame, a text that is English in the original). In an edition of
+//   another language than Czech it may hold no letter outside ASCII, so a
+//   Czech text that lacks its translation stops that build.
 //
 // editionText<Text, Universal>() and englishText<Text>() give any edition's
 // bytes in any build, which is how the tests compare the editions text by
@@ -31,22 +35,33 @@
 
 namespace qxb {
 
-enum class Edition { czech, universal, english };
+// The languages of the texts, in the order of tr<...>'s columns.
+enum class Language { cs, en };
+inline constexpr std::size_t languageCount = 2;
 
-#if defined(QXB_UNIVERSAL) && defined(QXB_ENGLISH)
-#error "one edition at a time"
-#elif defined(QXB_UNIVERSAL)
-inline constexpr Edition edition = Edition::universal;
-#elif defined(QXB_ENGLISH)
-inline constexpr Edition edition = Edition::english;
+#if defined(QXB_LANGUAGE_cs) + defined(QXB_LANGUAGE_en) > 1
+#error "one language at a time"
+#elif defined(QXB_LANGUAGE_en)
+inline constexpr Language language = Language::en;
 #else
-inline constexpr Edition edition = Edition::czech;
+inline constexpr Language language = Language::cs;
 #endif
 
-inline constexpr bool universalEdition = edition == Edition::universal;
-inline constexpr bool englishEdition = edition == Edition::english;
 // The code page the edition's texts are written in and its console shows.
-inline constexpr CodePage editionPage = edition == Edition::czech ? CodePage::cp852 : CodePage::cp437;
+#if !defined(QXB_CODE_PAGE)
+inline constexpr CodePage editionPage = language == Language::cs ? CodePage::cp852 : CodePage::cp437;
+#elif QXB_CODE_PAGE == 852
+inline constexpr CodePage editionPage = CodePage::cp852;
+#elif QXB_CODE_PAGE == 437
+inline constexpr CodePage editionPage = CodePage::cp437;
+#else
+#error "QXB_CODE_PAGE is 852 or 437"
+#endif
+
+// The English texts; the Czech texts in a code page without the Czech
+// letters (the universal edition).
+inline constexpr bool englishEdition = language == Language::en;
+inline constexpr bool universalEdition = language == Language::cs && editionPage == CodePage::cp437;
 
 namespace cptext {
 
@@ -124,6 +139,11 @@ struct Holder {
     static constexpr Converted<Text.size> value = convert<Text, Universal>();
 };
 
+template <Utf8Literal Text, Target To>
+struct EditionHolder {
+    static constexpr Converted<Text.size> value = convertTo<Text, To>();
+};
+
 template <Utf8Literal Text, bool SameInEveryEdition>
 struct EnglishHolder {
     static constexpr Converted<Text.size> value = convertEnglish<Text, SameInEveryEdition>();
@@ -146,23 +166,44 @@ consteval std::string_view englishText()
 template <Utf8Literal Text>
 consteval std::string_view commonText()
 {
-    if constexpr (englishEdition)
-        return englishText<Text, true>();
-    else
+    if constexpr (language == Language::cs) {
         return editionText<Text, universalEdition>();
+    } else {
+        return {EditionHolder<Text, Target{editionPage, false, true}>::value.bytes.data(),
+                EditionHolder<Text, Target{editionPage, false, true}>::value.length};
+    }
 }
 
-// A Czech text and its English translation; an empty translation of a text
-// that is not empty stops the English build.
-template <Utf8Literal Czech, Utf8Literal English>
+// The text of column `Column` among the columns given, in the edition's
+// code page.
+template <std::size_t Column, Utf8Literal Text, Utf8Literal... Rest>
+consteval std::string_view columnText()
+{
+    if constexpr (Column > 0) {
+        return columnText<Column - 1, Rest...>();
+    } else if constexpr (language == Language::cs) {
+        return editionText<Text, universalEdition>();
+    } else {
+        return {EditionHolder<Text, Target{editionPage, false, false}>::value.bytes.data(),
+                EditionHolder<Text, Target{editionPage, false, false}>::value.length};
+    }
+}
+
+template <Utf8Literal Czech, Utf8Literal... Others>
+consteval std::size_t columnSize()
+{
+    constexpr std::size_t sizes[] = {Czech.size, Others.size...};
+    return sizes[static_cast<std::size_t>(language)];
+}
+
+// A text in every language: the edition's column. An empty translation of
+// a text that is not empty stops the build.
+template <Utf8Literal Czech, Utf8Literal... Others>
 consteval std::string_view translatedText()
 {
-    if constexpr (englishEdition) {
-        if (English.size == 0 && Czech.size != 0) englishTranslationMissing();
-        return englishText<English>();
-    } else {
-        return editionText<Czech, universalEdition>();
-    }
+    static_assert(1 + sizeof...(Others) == languageCount, "tr<...> takes one text a language: Czech, English");
+    if (columnSize<Czech, Others...>() == 0 && Czech.size != 0) englishTranslationMissing();
+    return columnText<static_cast<std::size_t>(language), Czech, Others...>();
 }
 
 }  // namespace cptext
@@ -173,9 +214,9 @@ consteval std::string_view operator""_cp()
     return cptext::commonText<Text>();
 }
 
-// A text the player reads, in Czech and in English: tr<"Czech", "English">.
-template <cptext::Utf8Literal Czech, cptext::Utf8Literal English>
-inline constexpr std::string_view tr = cptext::translatedText<Czech, English>();
+// A text the player reads, in every language: tr<"Czech", "English">.
+template <cptext::Utf8Literal... Texts>
+inline constexpr std::string_view tr = cptext::translatedText<Texts...>();
 
 // One character constant of the edition: cpChar<"ř">() is 0xFD in the Czech
 // edition and 'r' in the universal one. The English edition takes it in code
@@ -185,7 +226,7 @@ template <cptext::Utf8Literal Text>
 consteval char cpChar()
 {
     static_assert(Text.size >= 1);
-    constexpr auto converted = cptext::convert<Text, universalEdition || englishEdition>();
+    constexpr auto converted = cptext::convert<Text, editionPage == CodePage::cp437>();
     static_assert(converted.length == 1, "cpChar takes exactly one character");
     return converted.bytes[0];
 }

@@ -1,9 +1,11 @@
 // The page around the game: the start screen, the edition, the keyboard and
 // the focus, the touch row, the end and the failures, and the game's module
-// (qxb-cs.js or qxb-us.js), which calls in through Module.qxbHost
+// (qxb-EDITION.js, one for each edition of editions.txt, which the build
+// lists in editions.mjs), which calls in through Module.qxbHost
 // (console/browser/browser.js). The screen, the speaker and the saves are
 // modules of their own.
 import { createSpeaker } from './audio.mjs';
+import { editions } from './editions.mjs';
 import { keyEventOf, modifierOnly, pageAction, touchKeyOf } from './keys.mjs';
 import { createReader } from './reader.mjs';
 import { createSaves } from './saves.mjs';
@@ -31,10 +33,10 @@ const settings = {
   },
 };
 
-const factories = { cs: 'createQxbcs', us: 'createQxbus', en: 'createQxben' };
-const languages = { cs: 'cs', us: 'cs', en: 'en' };
-let edition = params.get('edition') || settings.get('qxb-edition') || 'cs';
-if (!factories[edition]) edition = 'cs';
+const factories = Object.fromEntries(editions.map((e) => [e.name, `createQxb${e.name}`]));
+const languages = Object.fromEntries(editions.map((e) => [e.name, e.language]));
+let edition = params.get('edition') || settings.get('qxb-edition') || editions[0].name;
+if (!factories[edition]) edition = editions[0].name;
 
 const screen = createScreen($('stage'), $('canvas'), $('patch'), $('text'), $('cursor'));
 const speaker = createSpeaker();

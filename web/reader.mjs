@@ -1,5 +1,5 @@
 // The screen reader's live region beside the screen: the lines the game
-// gives a listener (console/plain/plain_text.h, the same as `qxb --plain`'s),
+// gives a listener (console/plain_text.h, the same as `qxb --plain`'s),
 // what changed and then one line naming what the game waits for, one
 // element a line, so the player's own screen reader reads them as they
 // come. Only the latest lines are kept.

@@ -31,9 +31,9 @@
 #include "console/backend.h"
 #include "console/browser/dom_keys.h"
 #include "console/console.h"
-#include "console/plain/plain_text.h"
+#include "console/plain_text.h"
 #include "console/screen_model.h"
-#include "console/terminal/terminal_keys.h"
+#include "console/terminal_keys.h"
 #include "console/vga/vga.h"
 
 // The page's side (console/browser/browser.js).

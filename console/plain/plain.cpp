@@ -14,9 +14,9 @@
 
 #include "console/backend.h"
 #include "console/key_lines.h"
-#include "console/plain/plain_text.h"
+#include "console/plain_text.h"
 #include "console/speaker/speaker.h"
-#include "console/terminal/terminal_keys.h"
+#include "console/terminal_keys.h"
 
 namespace qxb::console {
 namespace {
@@ -206,30 +206,31 @@ void readLines()
             takeLine(line);
             return;
         }
-        if (p.typing) {
-            emit(text + wait + "\n");
-            text.clear();
-        }
+        // Everything up to the wait line is out before the wait: a listener
+        // at the other end of a pipe hears the answer before typing on. In a
+        // transcript the line that answers is written behind the wait line,
+        // so that line ends only when the answer has come.
+        emit(text + wait + (p.typing ? "\n" : ""));
+        text.clear();
         std::string line;
         const Read read = readInputLine(line);
         if (read == Read::failed) {
             const int error = errno;
-            if (!p.typing) emit(text + wait + "\n");
+            if (!p.typing) emit("\n");
             stop();
             std::fprintf(stderr, "qxb: cannot read standard input: %s\n", std::strerror(error));
             std::exit(plainExit::inputError);
         }
         if (read == Read::end) {
-            if (!p.typing) emit(text + wait + "\n");
+            if (!p.typing) emit("\n");
             if (p.kind != Input::command) endOfInput();
             pushExtended(key::f10);  // the prompt's end of input is F10
             return;
         }
         if (!p.typing) {
             const unsigned char sent = terminalKey(line);
-            emit(text + answered(wait, sent != 0 ? keyName(sent) : std::string_view(line)));
+            emit(answered({}, sent != 0 ? keyName(sent) : std::string_view(line)));
         }
-        text.clear();
         if (takeLine(line)) return;
     }
 }

@@ -5,7 +5,9 @@
 // last took input is written to standard output as UTF-8 lines, read as a
 // listener reads them, then one line says what the wait takes: the prompt,
 // "[Enter]" at a key wait, a choice's keys and what they pick (see
-// console/plain/plain_text.h, which the web page's live region shares).
+// console/plain_text.h, which the web page's live region shares).
+// All of it, the wait line too, is out before the program waits, so a
+// listener at the other end of a pipe hears each answer before typing on.
 // With standard input not a terminal, the line that answered a prompt, a
 // line of text or a choice is written behind its wait line, so that a
 // transcript reads as a game.

@@ -40,7 +40,7 @@
 #include "console/recorder.h"
 #include "console/screen_model.h"
 #include "console/speaker/speaker.h"
-#include "console/terminal/terminal_keys.h"
+#include "console/terminal_keys.h"
 #include "console/terminal/terminal_paint.h"
 
 namespace qxb::console {

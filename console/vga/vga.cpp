@@ -10,6 +10,10 @@ namespace {
 
 std::uint64_t frameAt(std::uint64_t milliseconds) { return milliseconds * refreshHz / 1000; }
 
+// The VGA's frame counter `frame` frames after the screen began: it begins
+// at 8, the cursor's bit set and the text's clear, where both are shown.
+std::uint64_t counterAt(std::uint64_t frame) { return frame + cursorBlinkFrames; }
+
 // The first millisecond at which the frame counter reaches `frame`.
 std::uint64_t millisecondOf(std::uint64_t frame) { return (frame * 1000 + refreshHz - 1) / refreshHz; }
 
@@ -24,8 +28,8 @@ bool hasPixels(const Glyph& glyph)
 
 BlinkPhase phaseAt(std::uint64_t milliseconds)
 {
-    const std::uint64_t frame = frameAt(milliseconds);
-    return {frame / textBlinkFrames % 2 == 0, frame / cursorBlinkFrames % 2 == 0};
+    const std::uint64_t counter = counterAt(frameAt(milliseconds));
+    return {counter / textBlinkFrames % 2 == 0, counter / cursorBlinkFrames % 2 == 1};
 }
 
 Blinking whatBlinks(const ScreenModel& model, CodePage page)
@@ -48,7 +52,8 @@ std::optional<std::uint64_t> nextPhaseTurn(std::uint64_t milliseconds, Blinking 
 {
     if (!blinking.text && !blinking.cursor) return std::nullopt;
     const std::uint64_t step = blinking.cursor ? cursorBlinkFrames : textBlinkFrames;
-    return millisecondOf((frameAt(milliseconds) / step + 1) * step);
+    const std::uint64_t counter = counterAt(frameAt(milliseconds));
+    return millisecondOf((counter / step + 1) * step - counterAt(0));
 }
 
 void renderCell(const Cell& cell, CodePage page, bool textShown, bool cursor, int column, int row,

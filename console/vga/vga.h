@@ -42,10 +42,16 @@ inline constexpr std::array<std::uint32_t, 16> palette = {
 constexpr std::uint32_t colourRgb(int colour) { return palette[static_cast<std::size_t>(colour & 15)]; }
 
 // The blink. The VGA counts the frames of its text mode, refreshed 70 times
-// a second, and flips the cursor every 8 frames and blinking characters
-// every 16 (the cursor twice as fast as the text):
+// a second; one bit of that counter blinks the cursor every 8 frames and the
+// next one blinking characters every 16 (the cursor twice as fast as the
+// text):
 //   text:   16 frames / 70 Hz = 228.6 ms shown, 228.6 ms hidden: 2.19 Hz
 //   cursor:  8 frames / 70 Hz = 114.3 ms shown, 114.3 ms hidden: 4.38 Hz
+// The cursor shows while its bit is set and blinking text while the text's
+// bit is clear, so the cursor goes out together with the blinking text and
+// again as the text comes back. From the screen's start, 8 frames each:
+// both shown, both hidden, the cursor alone, the text alone, and round
+// again (the PC's order, as DOSBox's VGA shows it).
 inline constexpr int refreshHz = 70;
 inline constexpr int textBlinkFrames = 16;
 inline constexpr int cursorBlinkFrames = 8;
@@ -57,7 +63,8 @@ struct BlinkPhase {
     friend bool operator==(const BlinkPhase&, const BlinkPhase&) = default;
 };
 
-// The phase `milliseconds` after the screen began; both start shown.
+// The phase `milliseconds` after the screen began: the screen begins where
+// both are shown and go out together 8 frames later.
 BlinkPhase phaseAt(std::uint64_t milliseconds);
 
 // What on the screen changes with the phase: a blinking cell whose glyph has

@@ -151,6 +151,10 @@ using ExitSet = std::bitset<256>;
 
 using SectionLines = std::array<DisplayLine, sectionLines>;
 
+// One bit for every cell of the five levels' grids (game/world/floors.h).
+inline constexpr std::size_t gridCells = 5 * 8 * 7;
+using PlaceSet = std::bitset<gridCells>;
+
 struct GameState {
     // What a saved game holds.
     std::uint8_t score = 0;
@@ -169,6 +173,16 @@ struct GameState {
     ShortString verb;
     ShortString noun;
     ShortString inputLine;
+
+    // What a listener is told of the places; never saved. The places seen
+    // in this game, by their cell: one seen before is told briefly. A new
+    // game and a loaded one have seen none.
+    PlaceSet placesSeen;
+    // The next drawing of the place tells it whole once more (a look).
+    bool describeWhole = false;
+    // The player's choice for the session ("podrobne"): every place told
+    // whole. A new game keeps it.
+    bool wholePlaces = false;
 };
 
 }  // namespace qxb

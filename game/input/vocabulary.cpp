@@ -3,6 +3,7 @@
 
 #include "game/input/input.h"
 #include "game/input/tables.h"
+#include "game/world/scenery.h"
 
 namespace qxb {
 namespace {
@@ -53,14 +54,14 @@ void normaliseVerb(ShortString& word)
     word.assign(unknownVerb);
 }
 
-// A known noun becomes its canonical noun; the empty word stays; anything
-// else becomes the unknown noun.
+// A known noun becomes its canonical noun; the empty word and a word of the
+// scenery stay; anything else becomes the unknown noun.
 void normaliseNoun(ShortString& word)
 {
     if (lookUp(nounSynonyms, word)) return;
     if constexpr (englishEdition)
         if (lookUp(englishNounSynonyms, word)) return;
-    if (word.empty()) return;
+    if (word.empty() || isSceneryWord(word.view())) return;
     word.assign(unknownNoun);
 }
 

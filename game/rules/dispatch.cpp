@@ -7,10 +7,12 @@
 #include "game/core/effects.h"
 #include "game/core/words.h"
 #include "game/rules/areas.h"
+#include "game/rules/in_view.h"
 #include "game/rules/narration.h"
 #include "game/rules/rules.h"
 #include "game/screens/screens.h"
 #include "game/world/floors.h"
+#include "game/world/scenery.h"
 #include "game/world/world.h"
 #include "textfiles/cptext.h"
 
@@ -69,16 +71,16 @@ void inventoryStep(const GameState& state)
     static constexpr Item items[] = {
         {carried::money, tr<"       Peníze", "       Money">},
         {carried::fanta, "       Fanta"_cp},
-        {carried::mealTicket, tr<"       Stravenka", "       Meal_ticket">},
+        {carried::mealTicket, tr<"       Stravenka", "       Meal ticket">},
         {carried::axe, tr<"       Sekera", "       Axe">},
         {carried::languageTeachersHead, tr<"       Hlava", "       Head">},
         {carried::walkman, "       Walkman"_cp},
         {carried::grenade, tr<"       Granát", "       Grenade">},
         {carried::generator, tr<"       Generátor", "       Generator">},
         {carried::francium, "       Francium"_cp},
-        {carried::computerRoomKey, tr<"       Klíč_počítače", "       Computer_key">},
-        {carried::chemistryOfficeKey, tr<"       Klíč_chemie", "       Chemistry_key">},
-        {carried::headsOfficeKey, tr<"       Klíč_ředitelna", "       Headmaster_key">},
+        {carried::computerRoomKey, tr<"       Klíč_počítače", "       Computer room key">},
+        {carried::chemistryOfficeKey, tr<"       Klíč_chemie", "       Chemistry office key">},
+        {carried::headsOfficeKey, tr<"       Klíč_ředitelna", "       Headmaster's key">},
     };
     writeLines({"  Inventory:"_cp});
     for (const Item& item : items)
@@ -108,7 +110,7 @@ void examineStep(const GameState& state, const ShortString& noun)
                    "  that is solemnly called lunch around here.">});
     } else if (carries("klic", carried::computerRoomKey)) {
         answer({tr<"  Copak jsi ještě nikdy neviděl klíč? Jasně, před tebou se vždycky zamykalo.",
-                   "  Never seen a key before? Right, people always locked things up before you.">});
+                   "  Never seen a key before? Well, people always lock up when you're around.">});
     } else if (carries("sekera", carried::axe)) {
         answer({tr<"  Jemně nabroušená bojová sekera. Na štípání dříví je až škoda, na hlavy\n"
                    "  učitelů je jako stvořená.",
@@ -122,8 +124,8 @@ void examineStep(const GameState& state, const ShortString& noun)
     } else if (carries("walkman", carried::walkman)) {
         answer({tr<"  Docela zachovalý walkman. Baterie je skoro vybitá, ale chvíli ještě\n"
                    "  vydrží. Uvnitř je kazeta s pořádně tvrdou muzikou.",
-                   "  A walkman in fair nick. The battery is nearly flat, but it will last\n"
-                   "  a while yet. Inside is a tape of seriously heavy music.">});
+                   "  A walkman in fair nick. The battery is nearly flat, but it will last a\n"
+                   "  while yet. Inside is a tape of seriously heavy music.">});
     } else if (carries("granat", carried::grenade)) {
         answer({tr<"  Obyčejný ruční granát. Na jedné straně má nápis \"Handgranate\", na druhé\n"
                    "  \"Grenade\". Aspoň vidíš, k čemu jsou dobré cizí jazyky.",
@@ -134,7 +136,7 @@ void examineStep(const GameState& state, const ShortString& noun)
                    "  Alkalické kovy jsou nejreaktivnější prvky, jaké znáš (jestli vůbec nějaké\n"
                    "  znáš), a francium je z nich to nejreaktivnější. S vodou reaguje výbuchem,\n"
                    "  takže si ho radši nestrkej do pusy.",
-                   "  Francium sits in group I.A of the periodic table, with the alkali metals.\n"
+                   "  Francium sits in group 1 of the periodic table, with the alkali metals.\n"
                    "  Alkali metals are the most reactive elements you know (if you know any at\n"
                    "  all), and francium is the most reactive of the lot. With water it goes off\n"
                    "  like a bomb, so better not stick it in your mouth.">});
@@ -147,8 +149,8 @@ void examineStep(const GameState& state, const ShortString& noun)
                    "  sparks: what current flows through a teacher of 1,000 ohms if you stick the\n"
                    "  wires in his ears? Check your answer by experiment. The right method gets\n"
                    "  you top marks, the wrong one a funeral.">});
-    } else {
-        answer({tr<"  Kams dal oči? Nic takového nemáš!", "  Where are your eyes? You have nothing of the sort!">});
+    } else if (!answerInView(state, noun.view())) {
+        answer({tr<"  Kams dal oči? Nic takového nemáš!", "  Are you blind? You haven't got anything of the sort!">});
     }
 }
 
@@ -157,6 +159,8 @@ void commonCommands(GameState& state, const Command& command)
 {
     const ShortString& verb = command.verb;
     const ShortString& noun = command.noun;
+    // A word of the scenery is a word the rules do not know, as before.
+    const bool unknownThing = noun == unknownNoun || isSceneryWord(noun.view());
 
     // move, and the walkman's battery
     if (isDirectionLetter(verb)) {
@@ -169,7 +173,7 @@ void commonCommands(GameState& state, const Command& command)
         return;
     }
     // examine a carried item
-    if (verb == "prozkoumej" && noun != unknownNoun) {
+    if (verb == "prozkoumej" && !unknownThing) {
         examineStep(state, noun);
         return;
     }
@@ -180,7 +184,7 @@ void commonCommands(GameState& state, const Command& command)
                        "  Have you gone soft in the head too? You would never drink that muck!">});
         else
             answer({tr<"  Kams dal oči? Já mám ve svých záznamech, že fantu nevlastníš.",
-                       "  Where are your eyes? My records say you have no Fanta.">});
+                       "  Are you blind? My records say you haven't got any Fanta.">});
         return;
     }
     // walkman: switched on once, for 5 points
@@ -191,7 +195,7 @@ void commonCommands(GameState& state, const Command& command)
                        "  \"The Best of Bestie\" a okolní svět pro tebe přestal existovat. Neslyšíš\n"
                        "  vůbec nic, což je ve škole mimochodem ten nejlepší stav.",
                        "  You switch on the walkman and put on the headphones. The heavy rock hit\n"
-                       "  \"The Best of Bestie\" is playing and the world around you has ceased to\n"
+                       "  \"The Best of the Beast\" is playing and the world around you has ceased to\n"
                        "  exist. You hear nothing at all, which at school is the best state to be in.">});
             awardPoints(5, state.score);
         } else {
@@ -228,8 +232,14 @@ void commonCommands(GameState& state, const Command& command)
         return;
     }
     // a word outside the vocabulary
-    if (verb == unknownVerb || noun == unknownNoun) {
-        rebukeUnrecognised();
+    if (verb == unknownVerb || unknownThing) {
+        // DEPARTS: a known verb on a thing of this place's scenery gets the
+        // thing's own answer instead of the rebuke.
+        const SceneryThing* thing = verb == unknownVerb ? nullptr : sceneryAt(state.label.view(), noun.view());
+        if (thing != nullptr)
+            answer({verb == "prozkoumej" ? thing->look : thing->refusal});
+        else
+            rebukeUnrecognised();
         return;
     }
     // anything else: no answer
@@ -277,8 +287,8 @@ void rebukeUnrecognised()
                "  schopen vycucat si z prstu příkaz, kterému bych rozuměl.\n"
                "  Takže: Sorry wolle error.",
                "  Listen, stop showing off as if you knew more commands than I do.\n"
-               "  And anyway - think a bit, will you? I am sure that even an idiot like you\n"
-               "  can pull out of thin air a command that I would understand.\n"
+               "  And anyway, think a bit, will you? I am sure that even an idiot like you\n"
+               "  can come up with a command that I would understand.\n"
                "  So: Sorry wolle error.">});
 }
 

@@ -94,7 +94,7 @@ void biologie(GameState& state)
     // world::biologyTeacher = 2: the straw and the key (right after the stroke, too)
     if (state.world[world::biologyTeacher] == 2) {
         writeLines({tr<"  Z biologa zbyla jen kupka slámy. U jednoho stébla leží klíč od ředitelny.",
-                       "  The biology teacher is now a heap of straw. By it lies the head's key.">});
+                       "  The biology teacher is a heap of straw. By it lies the headmaster's key.">});
         return;
     }
     // world::biologyTeacher = 3
@@ -234,8 +234,8 @@ void locationEvents(GameState& state)
                            "  Dveře do chodby se s třísknutím zabouchly.",
                            "  The loudspeaker on the wall coughs and rattles. Then, between bursts of\n"
                            "  machine-gun fire, comes the Beast's hoarse voice: \"Well, worm, do you like\n"
-                           "  learning?\" The other students just tap their foreheads meaningfully. They\n"
-                           "  have heard the question many times, and those who got it wrong are gone.\n"
+                           "  learning?\" The other students just exchange knowing looks. They have heard\n"
+                           "  the question many times, and those who got it wrong are gone.\n"
                            "  The door to the corridor slams shut with a bang.">});
     } else if (label == "WC_divky") {
         if (world[world::walkmanByCorpse] == 1) writeLines({tr<"  Na podlaze u ruky mrtvoly leží walkman.",
@@ -274,9 +274,9 @@ void locationEvents(GameState& state)
             die(state, {tr<"  Přiřítil se chemikář, uviděl u tebe francium a zařičel: \"Ty mi kradeš\n"
                            "  chemikálie z kabinetu?!\" Než ses nadál, ušlapal tě svými kopyty\n"
                            "  na placku.",
-                           "  The chemistry teacher gallops up, sees the francium on you and neighs: \"You\n"
-                           "  steal chemicals from my office?!\" Before you know it, he has trampled you\n"
-                           "  flat with his hooves.">});
+                           "  The chemistry teacher gallops up, sees the francium on you and neighs:\n"
+                           "  \"Stealing chemicals from my office, are you?!\" Before you know it, he has\n"
+                           "  trampled you flat with his hooves.">});
     } else if (label == "Kabinet_chemie") {
         kabinetChemie(state);
     } else if (label == "Chemie") {

@@ -220,10 +220,10 @@ void languageOfficeRules(GameState& state, Command& command)
                                     "  z raketometu protitankovou střelu. Při bližším pohledu zjišťuješ, že tě\n"
                                     "  opustila hlava a kutálí se po podlaze kousek opodál. Bohužel na ni\n"
                                     "  nedosáhneš, protože nemáš ruce. Takové ztráty už jsi nepřežil.",
-                                    "  Before you can move, the Czech teacher smiles sweetly and fires an anti-\n"
-                                    "  tank rocket at you. Looking closer, you find that your head has left you\n"
-                                    "  and is rolling about the floor a little way off. Sadly you can't reach it,\n"
-                                    "  as you have no arms. That was one loss too many.">});
+                                    "  Before you can move, the Czech teacher smiles sweetly and fires an\n"
+                                    "  anti-tank rocket at you. Looking closer, you find that your head has left\n"
+                                    "  you and is rolling about the floor a little way off. Sadly you can't reach\n"
+                                    "  it, as you have no arms. That was one loss too many.">});
             return;
         }
         return;
@@ -268,8 +268,10 @@ void headOfficeRules(GameState& state, Command& command)
     if (verb == "pouzij" && noun == "francium" && state.carried[carried::francium] == 1) {
         state.label = "Victory";
         state.carried[carried::francium] = 0;
+        // DEPARTS: the equation balances (2 Fr + 2 H2O -> 2 FrOH + H2); the
+        // original's wrote one atom of francium, in both languages.
         answer({tr<"  Hodil jsi francium do bazénu a rozběhla se chemická reakce\n"
-                   "  Fr + 2H2O --> 2FrOH + H2. Voda se vzedmula a vybuchla. Tlaková vlna tě\n"
+                   "  2Fr + 2H2O --> 2FrOH + H2. Voda se vzedmula a vybuchla. Tlaková vlna tě\n"
                    "  srazila k zemi a Bestii, která se právě chystala ke skoku, smetla do\n"
                    "  bazénu. Z vln se vynořila tlapa, ředitelnou otřásl mohutný třesk a stěny\n"
                    "  bazénu se zřítily. Těžký kamenný kvádr rozdrtil potvoře jednu tlapu.\n"
@@ -278,13 +280,13 @@ void headOfficeRules(GameState& state, Command& command)
                    "  který jí sloužil místo mozku.\n"
                    "  Bestie sebou naposledy v křečích škubla a chcípla.",
                    "  You throw the francium into the pool and a chemical reaction gets going:\n"
-                   "  Fr + 2H2O --> 2FrOH + H2. The water heaves and explodes. The blast knocks\n"
+                   "  2Fr + 2H2O --> 2FrOH + H2. The water heaves and explodes. The blast knocks\n"
                    "  you flat and sweeps the Beast, who was just about to pounce, into the pool.\n"
                    "  A paw rises from the waves, a mighty crash shakes the office and the walls\n"
                    "  of the pool cave in. A heavy stone block crushes one of the brute's paws.\n"
                    "  You jump on the crippled Beast, claw out one of her eyes and, with a stone\n"
                    "  that happens to be lying handy, smash her head in. A little of the gunk\n"
-                   "  that served her as a brain oozes out.\n"
+                   "  that served her for a brain oozes out.\n"
                    "  The Beast twitches one last time in her death throes and croaks.">});
         awardPoints(30, state.score);
         return;
@@ -296,7 +298,7 @@ void headOfficeRules(GameState& state, Command& command)
                                 "  Chutnal jsi jí moc dobře.",
                                 "  You fling the axe at the approaching Beast, but to no avail. She dodges\n"
                                 "  nimbly, squeaks and leaps at you.\n"
-                                "  You tasted very good to her.">});
+                                "  She found you very tasty.">});
         return;
     }
     // R3
@@ -340,21 +342,23 @@ void headOfficeRules(GameState& state, Command& command)
     }
 }
 
-// The notice board's five lines, and three more for the first reading.
-constexpr std::string_view boardLine1 = tr<"  Prostudoval jsi nástěnku, což před tebou ještě nikdo neudělal. Visí na",
-                                           "  You study the notice board, which nobody before you has ever done. On it">;
-constexpr std::string_view boardLine2 = tr<"  ní transparenty patolízalských učitelů. Na jednom stojí DO TOHO, BESTIE!",
-                                           "  hang the banners of crawling teachers. One says GO FOR IT, BEAST!">;
-constexpr std::string_view boardLine3 = tr<"  Na druhém PODPORUJ SVÉHO HLODAVCE! Na třetím SÁZKOVÁ KANCELÁŘ: BESTIE 3:1.",
-                                           "  Another, SUPPORT YOUR LOCAL RODENT! A third, BOOKMAKER: BEAST 3:1.">;
-constexpr std::string_view boardLine4 = tr<"  (Bestie vzhledem ke svým nesporným kvalitám shledala ten kurz",
-                                           "  (The Beast, in view of her undoubted qualities, found the odds">;
-constexpr std::string_view boardLine5 = tr<"  urážlivě nízkým.)", "  insultingly low.)">;
-constexpr std::string_view boardBonus1 = tr<"  Jsou to samé kraviny, ale když už ses na to díval, a aby se",
-                                            "  It's all drivel, but since you did look at it, and so that the">;
-constexpr std::string_view boardBonus2 = tr<"  klávesnice neošoupala úplně nadarmo, dostáváš 3 (slovy: tři)",
-                                            "  keyboard has not been worn down for nothing, you get 3 (three)">;
-constexpr std::string_view boardBonus3 = tr<"  body.", "  points.">;
+// The notice board, and what the first reading adds.
+constexpr std::string_view boardText =
+    tr<"  Prostudoval jsi nástěnku, což před tebou ještě nikdo neudělal. Visí na\n"
+       "  ní transparenty patolízalských učitelů. Na jednom stojí DO TOHO, BESTIE!\n"
+       "  Na druhém PODPORUJ SVÉHO HLODAVCE! Na třetím SÁZKOVÁ KANCELÁŘ: BESTIE 3:1.\n"
+       "  (Bestie vzhledem ke svým nesporným kvalitám shledala ten kurz\n"
+       "  urážlivě nízkým.)",
+       "  You study the notice board, which nobody before you has ever done. On it\n"
+       "  hang banners of bootlicking teachers. One says GO FOR IT, BEAST! Another,\n"
+       "  SUPPORT YOUR LOCAL RODENT! A third, BETTING: BEAST AT 3 TO 1. (The Beast,\n"
+       "  in view of her undoubted qualities, found the odds insultingly long.)">;
+constexpr std::string_view boardBonus =
+    tr<"  Jsou to samé kraviny, ale když už ses na to díval, a aby se\n"
+       "  klávesnice neošoupala úplně nadarmo, dostáváš 3 (slovy: tři)\n"
+       "  body.",
+       "  It's all drivel, but since you've looked at it anyway, and so that you\n"
+       "  haven't worn out the keyboard for nothing, you get 3 (three) points.">;
 
 // Vstupni_hala: the entrance hall with the notice board.
 void entranceHallRules(GameState& state, Command& command)
@@ -366,12 +370,11 @@ void entranceHallRules(GameState& state, Command& command)
         const bool firstLook = state.world[world::noticeBoard] == 1;
         verb = neutralWord;
         if (firstLook) {
-            answer({boardLine1, boardLine2, boardLine3, boardLine4, boardLine5, boardBonus1, boardBonus2,
-                    boardBonus3});
+            answer({boardText, boardBonus});
             state.world[world::noticeBoard] = 2;
             awardPoints(3, state.score);
         } else {
-            answer({boardLine1, boardLine2, boardLine3, boardLine4, boardLine5});
+            answer({boardText});
         }
         return;
     }
@@ -511,9 +514,9 @@ void boysToiletRules(GameState& state, Command& command)
                                 "  Na tomhle místě hry si ti otrlejší dávají svačinu.",
                                 "  The moment you touch the turd, a swarm of flies having their snack rises\n"
                                 "  from it. Inspired by their example, you throw yourself at the treat too.\n"
-                                "  You have eaten only half when a mouthful too big goes down the wrong way,\n"
-                                "  and you choke on your own vomit.\n"
-                                "  At this point of the game the hardened players have their snack.">});
+                                "  You are only halfway through when too big a mouthful goes down the wrong\n"
+                                "  way, and you choke on your own vomit.\n"
+                                "  This is the point in the game where hardened players break for a snack.">});
         return;
     }
 }

@@ -41,7 +41,7 @@ void ospapPlac(GameState& state, Command& command)
         state.world[world::moneyOnSquare] = 2;
         answer({tr<"  Jak je tvým dobrým zvykem, hrábl jsi po prachách a ty okamžitě změnily\n"
                    "  majitele. Tak se vydělávají peníze!",
-                   "  As is your good habit, you grab the cash, and it changes owners in a flash.\n"
+                   "  True to form, you grab the cash, and it changes hands in a flash.\n"
                    "  That's how money is made!">});
         awardPoints(5, state.score);
         return;
@@ -77,7 +77,7 @@ void unionShop(GameState& state, Command& command)
     }
     // U3  "seber" "fanta"   world::fantaInShop /= 1   0 points
     if (command.verb == "seber" && command.noun == "fanta") {
-        answer({tr<"  Kams dal oči? Tady už nic neni.", "  Where are your eyes? There's nothing left here.">});
+        answer({tr<"  Kams dal oči? Tady už nic neni.", "  Are you blind? There's nothing left here.">});
         return;
     }
     // U4  "zaplat" any   world::fantaInShop = 2 and money carried   paid, money gone   10 points

@@ -59,8 +59,8 @@ void railingCorridorRules(GameState& state, Command& command)
     if (verb == "pouzij" && noun == "sekera" && state.carried[carried::axe] == 1) {
         answer({tr<"  O.K., ale musíš říct (sorry - napsat), co přesně s tou sekerou chceš\n"
                    "  vyvádět (to jsem sadista, co?).",
-                   "  O.K., but you have to say (sorry - type) what exactly you want to do with\n"
-                   "  that axe (I'm a sadist, aren't I?).">});
+                   "  OK, but you'll have to tell me (sorry, type) exactly what you want to do\n"
+                   "  with that axe (I'm a sadist, aren't I?).">});
         return;
     }
     // L3: every other non-empty command, direction letters and "inventar" too.
@@ -89,7 +89,7 @@ void biologyRoomRules(GameState& state, Command& command)
         state.carried[carried::headsOfficeKey] = 1;
         state.world[world::biologyTeacher] = 3;
         answer({tr<"  Rozhrábl jsi slámu, co zbyla z biologa, a z hromady jsi vylovil klíč.",
-                   "  You rake through the straw left of the biology teacher and fish out a key.">});
+                   "  You rake through the straw that was the biology teacher and fish out a key.">});
         awardPoints(5, state.score);
         return;
     }

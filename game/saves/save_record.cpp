@@ -154,6 +154,7 @@ void restoreSavedGame(const SavedGame& game, GameState& state, ShortString& labe
     state.carried = game.carried;
     state.world = game.world;
     state.score = game.score;
+    state.placesSeen.reset();  // the loaded game has seen none of its places yet
 }
 
 }  // namespace qxb::saves

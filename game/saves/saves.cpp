@@ -163,7 +163,7 @@ ShortString reasonText(const Outcome& outcome)
         return tr<"Tohle jméno patří adresáři, ne souboru, ty popleto.",
                   "That name belongs to a folder, not a file, you muddlehead.">;
     case Trouble::badName:
-        return tr<"Tohle není pořádné jméno souboru, ty analfabete.", "That is no proper file name, you illiterate.">;
+        return tr<"Tohle není pořádné jméno souboru, ty analfabete.", "That's not a proper file name, you illiterate.">;
     case Trouble::badCharacter:
         return tr<"Rámečky a jiné klikyháky do jména souboru nepatří, ty malíři.",
                   "Frames and other squiggles don't belong in a file name, Picasso.">;
@@ -178,10 +178,10 @@ ShortString reasonText(const Outcome& outcome)
                   "The disk wheezes and won't cooperate (input/output error).">;
     case Trouble::tooManyOpen:
         return tr<"Počítač má otevřených souborů nad hlavu, další už nevezme.",
-                  "The computer has files open up to its ears, it takes no more.">;
+                  "The computer is up to its ears in open files; it won't take more.">;
     case Trouble::notAFile:
         return tr<"Pod tímhle jménem je roura nebo zařízení, žádný soubor.",
-                  "That name is a pipe or a device, no file at all.">;
+                  "That name is a pipe or a device, not a file at all.">;
     case Trouble::outsideFolder:
         return tr<"Lomítka a dvě tečky nech doma: hry bydlí jen tady, ty tuláku.",
                   "Leave slashes and \"..\" at home: games live right here, you tramp.">;

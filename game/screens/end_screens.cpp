@@ -119,9 +119,12 @@ char menuChoice()
 
     console::setBackground(cyan);
     console::setTextColour(lightRed);
-    console::writeAt(10, 15, "You leave the Gymnasium under the tyrany of a stupid tarvosk?");
+    // DEPARTS: the English edition mends the original's English ("Gymnasium",
+    // "tyrany", "You go out"), each line as long as the original's.
+    console::writeAt(10, 15, tr<"You leave the Gymnasium under the tyrany of a stupid tarvosk?",
+                                "You'd leave the school under the tyranny of a stupid tarvosk?">);
     console::writeAt(25, 16, "So you don't want to be a hero?");
-    console::writeAt(31, 17, "You go out so soon?");
+    console::writeAt(31, 17, tr<"You go out so soon?", "You're off so soon?">);
     console::setTextColour(red);
     console::writeAt(34, 18, "You're a rat!");
 
@@ -133,7 +136,9 @@ char menuChoice()
 }
 
 // The victory screen's banner and posts.
-constexpr std::string_view banner = "----C-O-N-G-R-A-T-U-L-A-T-I-O-N-#";
+// DEPARTS: the English edition spells the word out whole ("CONGRATULATIONS",
+// in the same width) here and on the landing below.
+constexpr std::string_view banner = tr<"----C-O-N-G-R-A-T-U-L-A-T-I-O-N-#", "--C-O-N-G-R-A-T-U-L-A-T-I-O-N-S-#">;
 // KEPT: the banner has 33 characters and the blank that wipes it 34, as in
 // the original; the blank takes one cell more (on the rising rows, the right
 // post's).
@@ -183,7 +188,8 @@ void deathScreen(GameState& state)
     console::writeAt(15, 16, tr<"What do you want (čtó ty chóčeš): ", "What do you want (chto khochesh, tovarishch): ">);
     console::writeAt(30, quitRow, "'Q' - quit to DOS");
     console::writeAt(30, restartRow, "'R' - restart game");
-    console::writeAt(30, loadRow, "'L' - load save game");
+    // DEPARTS: "saved game" in the English edition, which mends the original's English.
+    console::writeAt(30, loadRow, tr<"'L' - load save game", "'L' - load saved game">);
 
     // The game is reset before the choice; the score above is the one at death.
     newGame(state);
@@ -241,7 +247,8 @@ void victoryScreen(std::uint8_t score)
         tone(250, 125);
         console::writeAt(column, bannerRow, bannerBlank);
     }
-    console::writeAt(landingColumn, bannerRow, " ----C-O-N-G-R-A-T-U-L-A-T-I-O-N-#");
+    console::writeAt(landingColumn, bannerRow,
+                     tr<" ----C-O-N-G-R-A-T-U-L-A-T-I-O-N-#", " --C-O-N-G-R-A-T-U-L-A-T-I-O-N-S-#">);
 
     // A face falls from the banner's end to the bottom.
     for (int row = bannerRow; row <= lastRow; ++row) {
@@ -262,7 +269,7 @@ void victoryScreen(std::uint8_t score)
     console::gotoXY(55, bannerRow);
     writeHeading("***");
     console::setTextColour(magenta);
-    console::writeAt(24, bannerRow, "  C O N G R A T U L A T I O N  ");
+    console::writeAt(24, bannerRow, tr<"  C O N G R A T U L A T I O N  ", "  C O N G R A T U L A T I O N S ">);
     console::setTextColour(lightRed);
     console::gotoXY(20, 10);
     writeHeading("* You have won Operation Tarvosk  II *");

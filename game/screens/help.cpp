@@ -32,7 +32,8 @@ struct HelpLine {
 // English text adventures types "save" before he looks for a key).
 constexpr HelpLine keysPage[] = {
     {28, 9, tr<"F1               Help", "F1, help         Help">},
-    {28, 10, "F3               Last order"},
+    // DEPARTS: "Last command" in the English edition, which mends the original's English.
+    {28, 10, tr<"F3               Last order", "F3               Last command">},
     {28, 11, tr<"F4               Inventory", "F4, i            Inventory">},
     {28, 12, tr<"F5               Save game", "F5, save         Save game">},
     {28, 13, tr<"F7               Load game", "F7, restore      Load game">},

@@ -173,9 +173,13 @@ inline constexpr std::array<BandRow, 5> bandRows = {{
     {""_cp, colour::red},
 }};
 
-inline constexpr std::string_view question = "  Do you want to play introduction?  "_cp;
-inline constexpr std::string_view yesHint = "  'Y' to yes  "_cp;
-inline constexpr int questionColumn = 23;
+// DEPARTS: the English edition mends the original's English ("play
+// introduction", "to yes") for its native readers, and moves the longer
+// question two columns left so that it stays centred under the band.
+inline constexpr std::string_view question =
+    tr<"  Do you want to play introduction?  ", "  Do you want to play the introduction?  ">;
+inline constexpr std::string_view yesHint = tr<"  'Y' to yes  ", "  'Y' for yes  ">;
+inline constexpr int questionColumn = englishEdition ? 21 : 23;
 inline constexpr int questionRow = 22;
 inline constexpr int yesHintColumn = 33;
 inline constexpr int yesHintRow = 23;

@@ -24,6 +24,13 @@ void playGame();
 // The same on a state the caller owns (the tests look into it).
 void playGame(GameState& state);
 
+// What a listener is told of a place seen before, in the program's code
+// page: the first sentence of the description in `state.lines` and the
+// ways of `state.exits` ("... Cesty: sever, východ."); empty for a place
+// without ways or where that is no shorter than the description, which is
+// then told whole.
+ShortString briefForm(const GameState& state);
+
 void titleScreen();
 bool introScreen();
 void storyPages();

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -13,6 +14,7 @@
 #include "game/core/effects.h"
 #include "game/core/words.h"
 #include "game/input/input.h"
+#include "game/rules/narration.h"
 #include "game/rules/rules.h"
 #include "game/saves/saves.h"
 #include "game/screens/screens.h"
@@ -62,8 +64,86 @@ void readDescription(GameState& state)
     for (std::size_t i = 2; i + 1 < line0.size(); ++i) state.exits.set(static_cast<unsigned char>(line0[i]));
 }
 
-// The header with the title and the score, then the description.
-void drawScreen(const GameState& state)
+static_assert(gridCells == floors.size() * gridRows * gridColumns);
+
+// The cell of the place in the current floor's grid, counted over all the
+// floors; gridCells for a label no grid holds (the playground's run).
+std::size_t placeCell(const GameState& state)
+{
+    const Floor* floor = findFloor(state.position.floor);
+    if (floor == nullptr) return gridCells;
+    for (std::size_t row = 0; row < gridRows; ++row)
+        for (std::size_t column = 0; column < gridColumns; ++column)
+            if (floor->grid[row][column] == state.label.view())
+                return (static_cast<std::size_t>(floor - floors.data()) * gridRows + row) * gridColumns + column;
+    return gridCells;
+}
+
+// The ways out of the place in words, in the order north, south, east,
+// west, up, down: "Cesty: sever, východ."; empty without any.
+void appendWays(const ExitSet& exits, ShortString& text)
+{
+    struct Way {
+        char letter;
+        std::string_view word;
+    };
+    static constexpr Way ways[] = {
+        {'s', tr<"sever", "north">}, {'j', tr<"jih", "south">},     {'v', tr<"východ", "east">},
+        {'z', tr<"západ", "west">},  {'n', tr<"nahoru", "up">},     {'d', tr<"dolů", "down">},
+    };
+    bool any = false;
+    for (const Way& way : ways) {
+        if (!exits.test(static_cast<unsigned char>(way.letter))) continue;
+        text.append(any ? std::string_view(", ") : std::string_view(tr<"Cesty: ", "Ways: ">));
+        text.append(way.word);
+        any = true;
+    }
+    if (any) text.append(".");
+}
+
+}  // namespace
+
+ShortString briefForm(const GameState& state)
+{
+    ShortString ways;
+    appendWays(state.exits, ways);
+    if (ways.empty()) return {};  // a place with no way out says why in its own words
+    std::size_t wholeLength = 0;  // the description as it reads, with a blank between its lines
+    for (std::size_t i = 1; i <= state.lineCount; ++i) {
+        const std::string_view line = state.lines[i].view();
+        const std::size_t first = line.find_first_not_of(' ');
+        if (first != std::string_view::npos) wholeLength += line.size() - first + (wholeLength == 0 ? 0 : 1);
+    }
+    ShortString text;
+    for (std::size_t i = 1; i <= state.lineCount; ++i) {
+        std::string_view line = state.lines[i].view();
+        line.remove_prefix(std::min(line.find_first_not_of(' '), line.size()));
+        if (line.empty()) continue;
+        std::size_t end = line.size();
+        bool ended = false;
+        for (std::size_t at = 0; at < line.size() && !ended; ++at) {
+            const char c = line[at];
+            ended = (c == '.' || c == '!' || c == '?') && (at + 1 == line.size() || line[at + 1] == ' ');
+            if (ended) end = at + 1;
+        }
+        if (i == state.lineCount && end == line.size()) return {};  // the sentence is all it says
+        if (text.size() + 1 + end + 1 + ways.size() > ShortString::capacity) return ways;
+        if (!text.empty()) text.append(" ");
+        text.append(line.substr(0, end));
+        if (ended) break;
+    }
+    if (!text.empty()) text.append(" ");
+    text.append(ways.view());
+    if (text.size() >= wholeLength) return {};  // no shorter than the description
+    return text;
+}
+
+namespace {
+
+// The header with the title and the score, then the description: a listener
+// is told a place seen before in this game briefly, unless the player asked
+// for it whole.
+void drawScreen(GameState& state)
 {
     console::clearScreen();
     console::setTextColour(headerColour);
@@ -80,10 +160,46 @@ void drawScreen(const GameState& state)
 
     console::setTextColour(descriptionColour);
     console::gotoXY(1, 3);
+    const std::size_t cell = placeCell(state);
+    const bool seen = cell < gridCells && state.placesSeen.test(cell);
+    const bool brief = seen && !state.wholePlaces && !state.describeWhole;
+    console::placeDescription(true, brief ? briefForm(state).view() : std::string_view(), state.describeWhole);
     for (std::size_t i = 1; i <= state.lineCount; ++i) {
         console::write(state.lines[i]);
         console::lineEnd();
     }
+    console::placeDescription(false);
+    if (cell < gridCells) state.placesSeen.set(cell);
+    state.describeWhole = false;
+}
+
+// The lines that look round.
+// DEPARTS: a look, which the original rebuked, also has the place told
+// whole to a listener; the line still goes on to the command rules.
+constexpr std::string_view lookLines[] = {"look", "l", "rozhledni se", "podivej se"};
+
+// The listener's choice, taken at once like a function key: every place
+// told whole, or those seen before briefly. True when the line was one.
+// DEPARTS: these words were no command of the original, which rebuked them
+// (or killed where any command kills); they change only what a listener is
+// told, so they are the player's settings, not moves of the game.
+bool takeListenerChoice(GameState& state)
+{
+    const std::string_view line = state.inputLine.view();
+    if (line == "verbose" || line == "podrobne") {
+        state.wholePlaces = true;
+        writeLines({tr<"  Dobře, místa ti budu popisovat celá, i když už je znáš nazpaměť.",
+                       "  Right, I'll describe places in full, even the ones you know by heart.">});
+    } else if (line == "brief" || line == "strucne") {
+        state.wholePlaces = false;
+        writeLines({tr<"  Dobře, místa, kde už jsi byl, ti budu popisovat jen krátce.",
+                       "  Right, places you have already seen I'll describe only briefly.">});
+    } else {
+        return false;
+    }
+    console::waitKey();
+    state.inputLine.clear();
+    return true;
 }
 
 }  // namespace
@@ -186,6 +302,9 @@ void playGame(GameState& state)
             deathScreen(state);
         } else {
             readCommand(state);
+            if (!takeListenerChoice(state))
+                for (std::string_view look : lookLines)
+                    if (state.inputLine.view() == look) state.describeWhole = true;
         }
 
         console::hideCursor();

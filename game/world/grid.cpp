@@ -24,6 +24,8 @@ void newGame(GameState& state)
     state.inputLine.clear();
     state.carried.fill(0);
     state.world.fill(1);
+    state.placesSeen.reset();
+    state.describeWhole = true;  // a listener hears the new game's first place whole, even where it stood
 }
 
 }  // namespace qxb

@@ -44,6 +44,11 @@
 #   e2e_binary PATH           print PATH made absolute under QXB_BUILD_DIR
 #                             after checking it is an executable file
 #   e2e_on_exit CMD           run CMD at cleanup (before the server goes)
+#   e2e_start_xvfb SIZE       start Xvfb (screen SIZE, e.g. 1024x768x24) on a
+#                             display of its own, which it picks, and set
+#                             E2E_DISPLAY to it (":N"); fails, its log in
+#                             $E2E_TMP/xvfb.log, when none starts. It ends
+#                             at cleanup.
 #   e2e_open_game [EDITION]   with the game started: wait for the title, take
 #                             it with a key, answer the intro's question "n"
 #                             and wait for the first location at the prompt
@@ -60,6 +65,9 @@ set -u
 : "${QXB_BUILD_DIR:=${QXB_SOURCE_DIR:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)}/build}"
 : "${TERM_UNDER_TEST:=screen-256color}"
 : "${E2E_TIMEOUT:=10}"
+
+# The names of the editions, in the order of editions.txt.
+qxb_editions() { grep -v '^#' "$(dirname "${BASH_SOURCE[0]}")/../../editions.txt" | cut -d'|' -f1; }
 
 E2E_NAME=$(basename "${0%.sh}")
 E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/qxb-e2e-${E2E_NAME}.XXXXXX")
@@ -86,6 +94,20 @@ trap e2e_cleanup EXIT
 
 e2e_on_exit() { E2E_CLEANUPS+=("$*"); }
 
+E2E_DISPLAY=""
+e2e_start_xvfb()
+{
+    local pid
+    exec 3>"$E2E_TMP/display"
+    Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+    pid=$!
+    exec 3>&-
+    e2e_on_exit "kill $pid 2>/dev/null"
+    for _ in $(seq 50); do [ -s "$E2E_TMP/display" ] && break; sleep 0.1; done
+    [ -s "$E2E_TMP/display" ] || return 1
+    E2E_DISPLAY=":$(cat "$E2E_TMP/display")"
+}
+
 e2e_log() { printf '%s: %s\n' "$E2E_NAME" "$*"; }
 
 e2e_fail()
@@ -108,13 +130,15 @@ e2e_pass()
 e2e_open_game()
 {
     local credit="Zbastlila Ornavex Corporation roku 1996" stop="  Stojíš na tramvajové zastávce"
+    local question="'Y' to yes"
     if [ "${1:-cs}" = en ]; then
         credit="Botched up by Ornavex Corporation, 1996"
         stop="  You are at a tram stop"
+        question="'Y' for yes"
     fi
     e2e_wait_for "$credit" 30 "title"
     e2e_send_keys Space
-    e2e_wait_for "'Y' to yes" 30 "intro question"
+    e2e_wait_for "$question" 30 "intro question"
     e2e_send_text n
     e2e_wait_for "Points: 0 of 255" 15 "first location"
     e2e_wait_for "$stop" 5 "tram stop"

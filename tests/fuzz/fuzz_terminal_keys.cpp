@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/terminal/terminal_keys.h"
+#include "console/terminal_keys.h"
 
 namespace {
 

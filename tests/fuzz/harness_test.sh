@@ -5,7 +5,7 @@
 # given to the target still mean the same file after the first input, and
 # nothing of the run is left in /tmp.
 set -u
-bin="$QXB_BUILD_DIR/tests"
+bin="$QXB_BUILD_DIR/tests/fuzz"
 work=$(mktemp -d "${TMPDIR:-/tmp}/qxb-fuzz-harness.XXXXXX")
 probe="qxb-fuzz-probe-$$"
 trap 'rm -rf "$work"; rm -f "/$probe.sav" "/tmp/$probe.sav" "$work/../$probe.sav"' EXIT

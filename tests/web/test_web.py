@@ -90,7 +90,7 @@ class Session:
         b.wait_idle()
         b.press(" ")
         if not quick or intro:
-            b.wait_text("'Y' to yes")
+            b.wait_text("'Y' for yes" if credit == ENGLISH_CREDIT else "'Y' to yes")
         if not intro:
             b.press("n")
             b.wait_text("Points: 0 of 255")

@@ -7,7 +7,7 @@ tool=$1 kept=$2 out=$3
 shift 3
 for font in "$@"; do
   if [[ ! -f $font ]]; then
-    echo "skipped: $font is absent (Debian's console-setup-linux)"
+    echo "skipped: $font is absent (Debian's console-data)"
     exit 77
   fi
 done

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# mktex, the data encoder of the build: a good source becomes its codes, and
+# every kind of bad source stops it with the file, the line and the fault,
+# leaving no output behind.
+source "$(dirname "$0")/../lib.sh"
+
+MKTEX=$(e2e_binary tools/mktex/qxb_mktex)
+cd "$E2E_TMP" || e2e_fail "no scratch directory"
+
+# A good source: 2 bytes per character (code page 852) and per line end.
+printf '%%Zastavka\nsjv\n%%line Stojíš na zastávce.\n%%\n' > good.txt
+"$MKTEX" good.txt good.tex || e2e_fail "good source refused"
+# 9 + 3 + 25 + 1 characters and 4 line ends
+e2e_assert_eq 84 "$(stat -c %s good.tex)" "size of the encoded good source"
+
+# expect_fault LINE MESSAGE: the source in bad.txt is refused with exactly
+# "bad.txt:LINE: MESSAGE" and no output file.
+expect_fault()
+{
+    local output status
+    rm -f bad.tex
+    output=$("$MKTEX" bad.txt bad.tex 2>&1)
+    status=$?
+    e2e_assert_eq 1 "$status" "exit code for: $2"
+    e2e_assert_eq "bad.txt:$1: $2" "$output" "message"
+    [ ! -e bad.tex ] && [ ! -e bad.tex.part ] || e2e_fail "output left behind for: $2"
+}
+
+long_word=$(printf 'x%.0s' $(seq 31))  # 31 letters and the space make 32
+printf '%%A\nkrátké slovo\ntady %s konec\n%%\n' "$long_word" > bad.txt
+expect_fault 3 "word longer than 31 characters"
+
+printf '%%A\nslovo\n%%%s\nslovo\n%%\n' "$(printf 'L%.0s' $(seq 32))" > bad.txt
+expect_fault 3 "label longer than 31 characters"
+
+{ printf '%%A\nsjv\n'; for i in $(seq 16); do printf '%%line řádek %d\n' "$i"; done; printf '%%\n'; } > bad.txt
+expect_fault 18 "section 'A' longer than 16 display lines"
+
+printf '%%A\nstojí to 5 €\n%%\n' > bad.txt
+expect_fault 2 "character '€' is not in code page 852"
+
+printf '%%A\nslovo\n\xff\n%%\n' > bad.txt
+expect_fault 3 "not UTF-8"
+
+printf '%%A\nslovo\n%%B\ndruhé slovo\n' > bad.txt
+expect_fault 4 "section 'B' (line 3) is not closed: a line that begins with \"%\" must follow it"
+
+printf 'úvod bez hlavičky\n%%A\nslovo\n%%\n' > bad.txt
+expect_fault 1 "text outside a section (a header line \"%Label\" must come first)"
+
+printf '%%A\nslovo\n%%A\nznovu\n%%\n' > bad.txt
+expect_fault 3 "label 'A' used twice"
+
+printf '%%A Dva\nslovo\n%%\n' > bad.txt
+expect_fault 1 "label contains a space"
+
+printf '%%A\nsleva 50 %%B\n%%B\nslovo\n%%\n' > bad.txt
+expect_fault 2 "'%' here would be taken for the header of section 'B'"
+
+# The build names the source as data/NAME.txt.
+mkdir -p data
+cp bad.txt data/lokace1.txt
+output=$("$MKTEX" data/lokace1.txt out.tex 2>&1)
+e2e_assert_eq "data/lokace1.txt:2: '%' here would be taken for the header of section 'B'" "$output" "message with the data path"
+
+e2e_pass "mktex encodes good sources and names every fault"
