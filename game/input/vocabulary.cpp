@@ -3,7 +3,6 @@
 
 #include "game/input/input.h"
 #include "game/input/tables.h"
-#include "game/world/scenery.h"
 
 namespace qxb {
 namespace {
@@ -54,14 +53,15 @@ void normaliseVerb(ShortString& word)
     word.assign(unknownVerb);
 }
 
-// A known noun becomes its canonical noun; the empty word and a word of the
-// scenery stay; anything else becomes the unknown noun.
+// A known noun becomes its canonical noun; the empty word stays; anything
+// else becomes the unknown noun, as the original had it (the newcomer's
+// reading of the line keeps a word of the scenery itself).
 void normaliseNoun(ShortString& word)
 {
     if (lookUp(nounSynonyms, word)) return;
     if constexpr (englishEdition)
         if (lookUp(englishNounSynonyms, word)) return;
-    if (word.empty() || isSceneryWord(word.view())) return;
+    if (word.empty()) return;
     word.assign(unknownNoun);
 }
 

@@ -202,7 +202,9 @@ constexpr InView things[] = {
 
 }  // namespace
 
-bool answerInView(const GameState& state, std::string_view noun)
+namespace {
+
+const InView* inViewRow(const GameState& state, std::string_view noun)
 {
     // The English edition knows a door only as no thing at all ("knock on the
     // door" is a knock); looking at it is looking at the door.
@@ -211,10 +213,21 @@ bool answerInView(const GameState& state, std::string_view noun)
         if (!amongWords(thing.places, state.label.view())) continue;
         if (!amongWords(thing.noun, noun) && !(englishDoor && amongWords(thing.noun, "zamek"))) continue;
         if (thing.here != nullptr && !thing.here(state)) continue;
-        answer({thing.look});
-        return true;
+        return &thing;
     }
-    return false;
+    return nullptr;
 }
+
+}  // namespace
+
+bool answerInView(const GameState& state, std::string_view noun)
+{
+    const InView* thing = inViewRow(state, noun);
+    if (thing == nullptr) return false;
+    answer({thing->look});
+    return true;
+}
+
+bool inView(const GameState& state, std::string_view noun) { return inViewRow(state, noun) != nullptr; }
 
 }  // namespace qxb

@@ -13,4 +13,7 @@ namespace qxb {
 // current place, when it is in view there now; false when nothing answers.
 bool answerInView(const GameState& state, std::string_view noun);
 
+// Whether the thing is in view at the current place now.
+bool inView(const GameState& state, std::string_view noun);
+
 }  // namespace qxb

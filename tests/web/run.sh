@@ -20,4 +20,6 @@ node --test "$top"/tests/web/unit/
 
 native="${QXB_WEB_NATIVE:-$top/build-web/native}"
 # Debian's python3, which has the websocket module (another may come first in PATH).
+# The page on a desktop and on a phone (test_phone.py's tests join the
+# runner's); a name given runs only that test.
 exec /usr/bin/python3 "$top/tests/web/test_web.py" "$top/build-web/dist/web" "$native/dist" "$@"

@@ -626,6 +626,8 @@ def test_screen_fits_an_upright_phone(s):
     s.b = Browser(width=390, height=844)
     s.b.call("Emulation.setDeviceMetricsOverride", width=390, height=844, deviceScaleFactor=3, mobile=True)
     s.b.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+    s.b.navigate(s.url)  # the PC's screen, not the phone's reading view (test_phone.py)
+    s.b.evaluate("localStorage.setItem('qxb-view', 'screen')")
     s.open("cs")
     box = canvas_box(s.b)
     check_fits(box, "a phone upright")
@@ -1076,18 +1078,23 @@ test_title_picture_and_cursor.window = (1000, 600)
 
 
 def all_tests():
-    """TESTS here and in every other tests/web/test_*.py (each a TESTS list of
-    the same form), the longest of each file first."""
+    """The TESTS of every other tests/web/test_*.py (each a list of the same
+    form, or of bare tests), then these; the longest of each file first, so
+    that the long ones of every file start at once."""
     import importlib
-    found = list(TESTS)
+    found = []
     for name in sorted(os.listdir(HERE)):
         if name.startswith("test_") and name.endswith(".py") and name != "test_web.py":
             found += importlib.import_module(name[:-3]).TESTS
-    return found
+    return found + TESTS
+
+
+def as_entry(entry):
+    return entry if isinstance(entry, tuple) else (entry,)
 
 
 def test_name(entry):
-    test, *args = entry
+    test, *args = as_entry(entry)
     return test.__name__ + "".join(f"[{a}]" for a in args)
 
 
@@ -1095,7 +1102,7 @@ def run_one(browser, url, site, native, entry):
     """Runs one test in a tab of a browser context of its own; gives
     (passed, its line of the report)."""
     import inspect
-    test, *args = entry
+    test, *args = as_entry(entry)
     started = time.time()
     s = None
     try:
@@ -1113,15 +1120,16 @@ def run_one(browser, url, site, native, entry):
             s.close()
 
 
-def main():
-    """Runs the tests QXB_WEB_JOBS at a time (default 8, or the number of
+def main(tests=None):
+    """Runs the tests (all of them, or these) QXB_WEB_JOBS at a time (default 8, or the number of
     cores when fewer: the tests mostly wait out the game's own delays), all
     in one shared browser, each in a browser context of its own (a test that
     needs a browser of its own, with its flags or settings, starts one)."""
     from concurrent.futures import ThreadPoolExecutor
     site, native = sys.argv[1], sys.argv[2]
     wanted = set(sys.argv[3:])
-    tests = [t for t in all_tests() if not wanted or t[0].__name__ in wanted or test_name(t) in wanted]
+    tests = [t for t in tests or all_tests()
+             if not wanted or as_entry(t)[0].__name__ in wanted or test_name(t) in wanted]
     server = subprocess.Popen([sys.executable, os.path.join(TOP, "web", "serve.py"), site],
                               stdout=subprocess.PIPE, text=True)
     url = server.stdout.readline().strip()

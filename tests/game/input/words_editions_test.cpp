@@ -64,8 +64,7 @@ constexpr Case cases[] = {
     {"jump the queue", {"predbihej", subject}, {"predbihej", "no"}},
     {"knock on the door", {"zaklep", subject}, {"zaklep", "no"}},
     {"cut in line", {"presekni", subject}, {"predbihej", "no"}},
-    // a word of the scenery stays itself: the rules leave it to the scenery
-    {"take the teacher", {"seber", subject}, {"seber", "teacher"}},
+    {"take the teacher", {"seber", subject}, {"seber", subject}},
     {"pick up", {op, subject}, {"seber", subject}},
     // the Czech commands stay in the English edition
     {"Vezmi KLIC", {"seber", "klic"}, {"seber", "klic"}},

@@ -1,7 +1,7 @@
 // Every thing a place's texts name is answered there. The lists of what
 // each place names are fixtures, one per language (place_nouns_cs.txt,
 // place_nouns_en.txt); each noun is typed as a player types it, through the
-// command line's split and vocabulary into the rules:
+// reading of the command line into the rules:
 // - looking at it gets an answer that is neither the rebuke for a word
 //   outside the vocabulary, nor "you have nothing of the sort", nor silence;
 // - taking a thing of the place's scenery gets that thing's own refusal.
@@ -109,17 +109,13 @@ struct Said {
 
 Said say(GameState state, const std::string& typed)
 {
-    ShortString line(typed);
-    ShortString verb;
-    ShortString noun;
-    splitCommand(line, verb, noun);
-    normaliseVerb(verb);
-    normaliseNoun(noun);
+    state.inputLine.assign(typed);
+    understandCommand(state);
     vcon::reset();
     console::start(editionPage);
     Said said;
     try {
-        handleAction(state, verb, noun);
+        handleAction(state, state.verb, state.noun);
     } catch (const vcon::KeysExhausted&) {
         said.answered = true;  // every answer ends with a key wait
     }
@@ -130,9 +126,11 @@ Said say(GameState state, const std::string& typed)
     return said;
 }
 
-// The noun as the vocabulary leaves it.
+// The noun as the line's reading leaves it: a word of the scenery stays
+// itself, any other goes through the vocabulary.
 std::string canonical(const std::string& word)
 {
+    if (isSceneryWord(word)) return word;
     ShortString noun(word);
     normaliseNoun(noun);
     return std::string(noun.view());
@@ -202,16 +200,19 @@ TEST(PlaceNouns, ThingsInViewFollowTheStateAndWhatAnsweredBeforeStaysAsItWas)
         {"Zastavka", asNew, tr<"zaklep na sloupek", "knock on post">,
          tr<"Zaklepal sis na hlavu", "You knock on your own head">},
         {"Union_plac", asNew, tr<"poloz lavicku", "drop bench">, tr<"Zešílels?", "Are you mad?">},
-        // an unknown verb, and the scenery of another place, are rebuked as before
+        // an unknown verb is rebuked as before; the scenery of another place
+        // is a known thing that is not here
         {"Union_plac", asNew, tr<"kopni lavicku", "kiss bench">, rebukeStart},
-        {"Union", asNew, tr<"prozkoumej sloupek", "examine post">, rebukeStart},
+        {"Union", asNew, tr<"prozkoumej sloupek", "examine post">, noSuchThing},
         // the rules answer first: the timetable, and a teacher who kills
         {"Zastavka", asNew, tr<"prozkoumej jizdni rad", "examine timetable">,
          tr<"Snad nevěříš jízdnímu řádu?", "You don't believe the timetable">},
+        // where any command kills, looking kills in Czech; the English
+        // edition lets a newcomer look first
         {"Kabinet_cestinarky", asNew, tr<"prozkoumej portrety", "examine portraits">,
-         tr<"Než ses stačil pohnout", "Before you can move">},
+         tr<"Než ses stačil pohnout", "Portraits of the great writers">},
         // the scenery's refusal names the thing
-        {"Union_plac", asNew, tr<"dej penize bezdomovci", "kick the tramp">,
+        {"Union_plac", asNew, tr<"vezmi bezdomovce", "kick the tramp">,
          tr<"Bezdomovec nechce tvoje peníze", "The tramp does not want your money">},
     };
     for (const Case& c : cases) {

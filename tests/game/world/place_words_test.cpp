@@ -217,9 +217,12 @@ std::string directionsOf(const std::vector<std::string>& words)
     return letters;
 }
 
+// With the original's parser: what the original's rules answer; the
+// newcomer's answers would count every verb alone as answered.
 GameState stateAt(const Place& place)
 {
     GameState state;
+    state.classicParser = true;
     state.world.fill(1);
     state.label = place.label;
     state.position = place.position;
