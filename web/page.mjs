@@ -111,7 +111,7 @@ const api = {
   cursor: () => screen.cursor(),
   get frames() { return screen.frames; },
   // How often the game has waited for an event (each wait is a waking).
-  get waits() { return game ? game.waits : 0; },
+  get wakings() { return game ? game.wakings : 0; },
   get firstFrameAt() { return screen.firstFrameAt; },
   get tones() { return speaker.tones; },
   speaker: () => ({ sounding: speaker.sounding(), silenced: speaker.silenced }),
@@ -173,7 +173,7 @@ function host(g) {
       keepOffline();
     },
     waitEvent(timeoutMs) {
-      g.waits++;
+      g.wakings++;
       if (g.woken) {
         g.woken = false;
         return Promise.resolve();
@@ -225,7 +225,7 @@ function host(g) {
 // Loads the edition's module up to the start of main; main runs once the
 // start screen is passed.
 async function loadGame() {
-  const g = { module: null, edition, waiting: false, woken: false, resolve: null, timer: 0, waits: 0 };
+  const g = { module: null, edition, waiting: false, woken: false, resolve: null, timer: 0, wakings: 0 };
   game = g;
   api.state = started ? 'running' : 'start';
   api.exitCode = null;

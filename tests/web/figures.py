@@ -164,11 +164,11 @@ def main():
         b.call("Performance.enable", timeDomain="timeTicks")
         before = {m["name"]: m["value"] for m in b.call("Performance.getMetrics")["metrics"]}
         before_cpu = process_cpu(b)
-        game_before = b.evaluate("[qxb.frames, qxb.waits]")
+        game_before = b.evaluate("[qxb.frames, qxb.wakings]")
         time.sleep(idle_seconds)
         after = {m["name"]: m["value"] for m in b.call("Performance.getMetrics")["metrics"]}
         after_cpu = process_cpu(b)
-        game_after = b.evaluate("[qxb.frames, qxb.waits]")
+        game_after = b.evaluate("[qxb.frames, qxb.wakings]")
         busy = after["TaskDuration"] - before["TaskDuration"]
         wall = after["Timestamp"] - before["Timestamp"]
         print(f"idle_busy_percent\t{100 * busy / wall:.3f}\t{busy * 1000:.1f} ms in {wall:.1f} s, "

@@ -512,13 +512,13 @@ def test_title_picture_and_cursor(s):
     column, row = cursor["column"], cursor["row"]
     check(column - 1 <= place["left"] < place["right"] <= column + 0.01 and
           row - 0.25 <= place["top"] < place["bottom"] <= row, f"the cursor is drawn at {place}, not in {column},{row}")
-    waits = s.b.evaluate("qxb.waits")
+    wakings = s.b.evaluate("qxb.wakings")
     shown = set()
     for _ in range(25):
         shown.add(s.b.evaluate("getComputedStyle(document.getElementById('cursor')).opacity"))
         time.sleep(0.02)
     check(shown == {"0", "1"}, f"the cursor's opacity was {shown} over half a second")
-    check(s.b.evaluate("qxb.waits") == waits, "the game woke while only the cursor blinked")
+    check(s.b.evaluate("qxb.wakings") == wakings, "the game woke while only the cursor blinked")
 
 
 # --- the screen: the renderer's pixels ---------------------------------------------
