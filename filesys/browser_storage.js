@@ -75,13 +75,19 @@ mergeInto(LibraryManager.library, {
           if (!store.indexNames.contains('timestamp')) store.createIndex('timestamp', 'timestamp', { unique: false });
         };
         request.onsuccess = function() {
-          qxbStorage.database = request.result;
+          var database = request.result;
+          qxbStorage.database = database;
           // Another tab of a newer page upgrades the database: let it.
-          qxbStorage.database.onversionchange = function() {
-            qxbStorage.database.close();
-            qxbStorage.database = null;
+          database.onversionchange = function() {
+            database.close();
+            qxbStorage.forget(database);
           };
-          resolve(qxbStorage.database);
+          // The browser closed it (the site's data cleared): the next
+          // request opens it again.
+          database.onclose = function() {
+            qxbStorage.forget(database);
+          };
+          resolve(database);
         };
         request.onerror = function(e) {
           e.preventDefault();
@@ -93,13 +99,26 @@ mergeInto(LibraryManager.library, {
       });
     },
 
+    forget: function(database) {
+      if (qxbStorage.database === database) qxbStorage.database = null;
+    },
+
     // Runs `work(store)` in one transaction: resolves with what it gave once
     // the storage has committed it, rejects when the transaction fails or is
     // aborted (a full quota aborts it after the requests succeeded).
-    transact: function(mode, work) {
+    transact: function(mode, work, again) {
       return qxbStorage.open().then(function(database) {
+        var transaction;
+        try {
+          transaction = database.transaction([qxbStorage.storeName], mode);
+        } catch (e) {
+          // A connection the browser has closed (its close event may come
+          // later) is opened again, once.
+          qxbStorage.forget(database);
+          if (again || e.name !== 'InvalidStateError') throw e;
+          return qxbStorage.transact(mode, work, true);
+        }
         return new Promise(function(resolve, reject) {
-          var transaction = database.transaction([qxbStorage.storeName], mode);
           var result;
           transaction.oncomplete = function() { resolve(result); };
           transaction.onabort = function() { reject(transaction.error || new Error('the storage refused the write')); };

@@ -147,7 +147,8 @@ std::vector<DirEntry> listByExtension(std::string_view extension)
     if (dir == nullptr) return entries;
     while (const dirent* entry = ::readdir(dir)) {
         const std::string_view name = entry->d_name;
-        if (name.size() < extension.size() || !sameIgnoringCase(name.substr(name.size() - extension.size()), extension))
+        if (name.empty() || name.front() == '.' || name.size() < extension.size() ||
+            !sameIgnoringCase(name.substr(name.size() - extension.size()), extension))
             continue;
         struct stat st {};
         const bool isDirectory = ::stat(entry->d_name, &st) == 0 && S_ISDIR(st.st_mode);

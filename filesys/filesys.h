@@ -25,7 +25,8 @@ struct DirEntry {
 
 // The entries of the current directory whose names end in `extension`
 // (given with its dot, such as ".sav"), compared without regard to case, in
-// the order the directory yields them.
+// the order the directory yields them. Hidden files (a name that starts
+// with a dot, which no save may have) are left out.
 std::vector<DirEntry> listByExtension(std::string_view extension);
 
 // Names typed by the player are bytes of the program's code page; the host

@@ -21,7 +21,8 @@
 #                              and the checkers of the desktop entry and the
 #                              AppStream metadata
 #   scripts/setup.sh web       the browser edition's build and tests
-#                              (setup-web.sh): Debian's emscripten, the
+#                              (setup-web.sh): Debian's emscripten and
+#                              terser (which shortens its JavaScript), the
 #                              headless browser and its DevTools client, and
 #                              eslint for the page's script
 set -euo pipefail
@@ -33,7 +34,7 @@ test=("${package[@]}" libgtest-dev libgmock-dev libbenchmark-dev tmux clang libc
       dosbox nasm appstream desktop-file-utils)
 # eslint's own report (its "stylish" formatter) needs chalk, strip-ansi and
 # text-table, which Debian's eslint only recommends.
-web=(emscripten chromium python3-websocket eslint node-chalk node-strip-ansi node-text-table)
+web=(emscripten node-terser chromium python3-websocket eslint node-chalk node-strip-ansi node-text-table)
 # emscripten and the page's unit tests need some node. A machine may have
 # NodeSource's nodejs, which conflicts with Debian's node packages: then
 # nothing of Node comes from Debian, only where there is no node at all.

@@ -8,7 +8,8 @@
 #
 # The data files come from a native build (build-web/native, Release; or the
 # build folder QXB_WEB_NATIVE names, already built), which also makes the
-# terminal edition the tests compare saves with.
+# terminal edition the tests compare saves with. The game is built for size
+# (-Oz with link-time optimisation): the page fetches it before it can start.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 bash "$top/scripts/setup.sh" play
@@ -26,7 +27,7 @@ fi
 
 emcmake cmake -S "$top" -B "$wasm" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DQXB_WEB_DATA_DIR="$native/dist" -DQXB_WEB_SITE_DIR="$out/dist/web" \
-  -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" >/dev/null
+  -DCMAKE_CXX_FLAGS_RELEASE="-Oz -flto -DNDEBUG" >/dev/null
 cmake --build "$wasm" -j "$jobs"
 site="$out/dist/web"
 echo "web: the site is $site/"

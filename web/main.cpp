@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "console/realisations.h"
+#include "game/saves/save_record.h"
 #include "game/saves/saves.h"
 #include "game/shell/shell.h"
 #include "textfiles/codepages.h"
@@ -56,6 +57,10 @@ EMSCRIPTEN_KEEPALIVE const char* qxb_upload_name(const char* fileName)
     answer = qxb::saveFileName(typed, host, reason) ? "+" + host : "-" + utf8Of(reason.view());
     return answer.c_str();
 }
+
+// How many bytes of a file the load dialog reads: the page copies no more
+// of an upload than these into the game's memory, and stores no more.
+EMSCRIPTEN_KEEPALIVE int qxb_save_size() { return static_cast<int>(qxb::saves::recordSize); }
 
 // Why the load dialog would refuse a file of these bytes (UTF-8), or "".
 EMSCRIPTEN_KEEPALIVE const char* qxb_save_trouble(const unsigned char* bytes, int size)

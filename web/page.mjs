@@ -38,7 +38,7 @@ const languages = Object.fromEntries(editions.map((e) => [e.name, e.language]));
 let edition = params.get('edition') || settings.get('qxb-edition') || editions[0].name;
 if (!factories[edition]) edition = editions[0].name;
 
-const screen = createScreen($('stage'), $('canvas'), $('patch'), $('text'));
+const screen = createScreen($('stage'), $('canvas'), $('patch'), $('text'), $('cursor'));
 const speaker = createSpeaker();
 const reader = createReader($('reader-log'), $('text'));
 speaker.setMuted(settings.get('qxb-muted') === '1');
@@ -84,6 +84,7 @@ function gameReady() {
 
 const saves = createSaves({ list: $('saves-list'), message: $('saves-message'), upload: $('upload') }, {
   storage,
+  saveSize: () => game.module._qxb_save_size(),
   uploadName: (name) => game.module.UTF8ToString(callGame('qxb_upload_name', [name])),
   saveTrouble: (bytes) => {
     const m = game.module;
@@ -109,6 +110,8 @@ const api = {
   screenText: () => screen.text(),
   cursor: () => screen.cursor(),
   get frames() { return screen.frames; },
+  // How often the game has waited for an event (each wait is a waking).
+  get wakings() { return game ? game.wakings : 0; },
   get firstFrameAt() { return screen.firstFrameAt; },
   get tones() { return speaker.tones; },
   speaker: () => ({ sounding: speaker.sounding(), silenced: speaker.silenced }),
@@ -138,7 +141,8 @@ function shownScreen() {
   const at = m._qxb_shown_screen();
   const bytes = m.HEAPU8.subarray(at, at + 4005);
   const hex = Array.from(bytes.subarray(5), (b) => b.toString(16).padStart(2, '0')).join('');
-  return `${bytes[0]} ${bytes[1]} ${bytes[2]} ${bytes[3]} ${bytes[4]}\n${hex}`;
+  // The cursor's phase is the page's: it blinks it.
+  return `${bytes[0]} ${bytes[1]} ${bytes[2]} ${bytes[3]} ${screen.cursorShown() ? 1 : 0}\n${hex}`;
 }
 
 // --- the game's module -------------------------------------------------------
@@ -160,15 +164,16 @@ function wake(g) {
 
 function host(g) {
   return {
-    present(rgba, width, height, changed, text, column, row, visible) {
+    present(rgba, width, height, changed, text, column, row, visible, cursorBox) {
       if (game !== g) return;
       const first = !g.presented;
       g.presented = true;
-      screen.present(rgba, width, height, changed, text, column, row, visible);
+      screen.present(rgba, width, height, changed, text, column, row, visible, cursorBox);
       if (first) showView();  // the frame's size tells how large a cell would be
       keepOffline();
     },
     waitEvent(timeoutMs) {
+      g.wakings++;
       if (g.woken) {
         g.woken = false;
         return Promise.resolve();
@@ -220,7 +225,7 @@ function host(g) {
 // Loads the edition's module up to the start of main; main runs once the
 // start screen is passed.
 async function loadGame() {
-  const g = { module: null, edition, waiting: false, woken: false, resolve: null, timer: 0 };
+  const g = { module: null, edition, waiting: false, woken: false, resolve: null, timer: 0, wakings: 0 };
   game = g;
   api.state = started ? 'running' : 'start';
   api.exitCode = null;

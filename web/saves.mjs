@@ -86,7 +86,9 @@ export function createSaves(elements, game) {
       say('The game is not loaded yet.');
       return;
     }
-    const bytes = new Uint8Array(await file.arrayBuffer());
+    // The load reads a save's first bytes and no more: only those are
+    // read from the file, checked and stored, however large the file.
+    const bytes = new Uint8Array(await file.slice(0, game.saveSize()).arrayBuffer());
     const verdict = uploadVerdict(file.name, game.uploadName(file.name), game.saveTrouble(bytes));
     if (verdict.refused) {
       say(verdict.refused);

@@ -2,8 +2,11 @@
 // renderer's pixels, console/vga) in one canvas, shown at a whole
 // number of device pixels per frame pixel where the window allows it, and
 // the screen's text in a transparent layer of rows over it, for selecting
-// and copying (and for screen readers). The frame's size and the number of
-// rows and columns come with the frames; the page assumes none of them.
+// and copying (and for screen readers), and the cursor as an element of its
+// own that blinks by itself (an animation of the compositor), so the game
+// sleeps at the prompt. The frame's size, the number of rows and columns,
+// and the cursor's box, colour and rhythm come with the frames; the page
+// assumes none of them.
 
 // Below this share of the largest fit, a whole factor wastes too much of
 // the window, and the frame is scaled to fit instead.
@@ -17,7 +20,7 @@ export function fitScale(available, frame, ratio) {
   return whole >= 1 && whole >= fit * wholeFactorShare ? whole : fit;
 }
 
-export function createScreen(stage, canvas, patch, layer) {
+export function createScreen(stage, canvas, patch, layer, cursorElement) {
   const context = canvas.getContext('2d', { alpha: false });
   const patchContext = patch.getContext('2d', { alpha: false });
   // Where the patch lies on the frame, in frame pixels, or null.
@@ -27,10 +30,13 @@ export function createScreen(stage, canvas, patch, layer) {
   let lines = [];
   let fourThree = false;
   let cursor = { column: 1, row: 1, visible: false };
+  let cursorBox = null;  // in frame pixels, with its colour and rhythm
+  let blink = null;      // the cursor's animation
   const screen = { frames: 0, firstFrameAt: 0 };
 
-  // A frame of RGBA pixels, of which the rectangle `changed` is new.
-  function present(rgba, width, height, changed, text, column, row, visible) {
+  // A frame of RGBA pixels, of which the rectangle `changed` is new, and the
+  // cursor's box over it.
+  function present(rgba, width, height, changed, text, column, row, visible, box) {
     let whole = false;
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width;
@@ -58,6 +64,7 @@ export function createScreen(stage, canvas, patch, layer) {
       patch.hidden = false;
     }
     cursor = { column, row, visible };
+    showCursor(visible ? box : null);
     if (text !== null) showText(text.split('\n'));
     screen.frames++;
     if (!screen.firstFrameAt) screen.firstFrameAt = performance.now();
@@ -67,15 +74,51 @@ export function createScreen(stage, canvas, patch, layer) {
     return a.x >= b.x && a.y >= b.y && a.x + a.w <= b.x + b.w && a.y + a.h <= b.y + b.h;
   }
 
+  // The cursor shows for box.blinkMs and hides for as long, box.phaseMs into
+  // its first showing now: the game's rhythm from the screen's start.
+  function showCursor(box) {
+    cursorBox = box;
+    cursorElement.hidden = !box;
+    if (!box) return;
+    cursorElement.style.background = `#${box.rgb.toString(16).padStart(6, '0')}`;
+    placeCursor();
+    const period = 2 * box.blinkMs;
+    if (!blink || blink.effect.getTiming().duration !== period) {
+      if (blink) blink.cancel();
+      blink = cursorElement.animate([
+        { opacity: 1, easing: 'steps(1, end)' },
+        { opacity: 0, offset: 0.5, easing: 'steps(1, end)' },
+        { opacity: 0 },
+      ], { duration: period, iterations: Infinity });
+    }
+    blink.currentTime = box.phaseMs;
+  }
+
+  function placeCursor() {
+    if (cursorBox) placeOver(cursorElement, cursorBox);
+  }
+
+  // Whether the cursor shows at this moment.
+  function cursorShown() {
+    if (!cursorBox || !blink) return false;
+    return Number(blink.currentTime) % (2 * cursorBox.blinkMs) < cursorBox.blinkMs;
+  }
+
   function placePatch() {
-    if (!patched || !canvas.width) return;
+    if (!patched) return;
+    placeOver(patch, patched);
+    patch.style.imageRendering = canvas.style.imageRendering;
+  }
+
+  // Puts `element` over the rectangle `box` of the frame (in frame pixels).
+  function placeOver(element, box) {
+    if (!canvas.width) return;
     const sx = (parseFloat(canvas.style.width) || 0) / canvas.width;
     const sy = (parseFloat(canvas.style.height) || 0) / canvas.height;
-    patch.style.left = `${patched.x * sx}px`;
-    patch.style.top = `${patched.y * sy}px`;
-    patch.style.width = `${patched.w * sx}px`;
-    patch.style.height = `${patched.h * sy}px`;
-    patch.style.imageRendering = canvas.style.imageRendering;
+    element.style.left = `${box.x * sx}px`;
+    element.style.top = `${box.y * sy}px`;
+    element.style.width = `${box.w * sx}px`;
+    element.style.height = `${box.h * sy}px`;
   }
 
   // Only the rows that changed are written again, so a selection elsewhere stays.
@@ -126,6 +169,7 @@ export function createScreen(stage, canvas, patch, layer) {
     // Whole factors keep the pixels square and sharp; less than one, smoothing reads better.
     canvas.style.imageRendering = scale >= 1 ? 'pixelated' : 'auto';
     placePatch();
+    placeCursor();
     fitText();
   }
 
@@ -144,6 +188,7 @@ export function createScreen(stage, canvas, patch, layer) {
   screen.fit = fit;
   screen.text = () => lines.join('\n');
   screen.cursor = () => ({ ...cursor });
+  screen.cursorShown = cursorShown;
   screen.setFourThree = (on) => {
     fourThree = on;
     fit();
@@ -152,9 +197,10 @@ export function createScreen(stage, canvas, patch, layer) {
     context.clearRect(0, 0, canvas.width, canvas.height);
     patch.hidden = true;
     patched = null;
+    showCursor(null);
     showText([]);
   };
-  // The pixels shown: the frame with the patch over it.
+  // The pixels shown: the frame with the patch and the cursor over it.
   screen.pixels = () => {
     const whole = document.createElement('canvas');
     whole.width = canvas.width;
@@ -162,6 +208,10 @@ export function createScreen(stage, canvas, patch, layer) {
     const c = whole.getContext('2d');
     c.drawImage(canvas, 0, 0);
     if (patched && !patch.hidden) c.drawImage(patch, patched.x, patched.y);
+    if (cursorShown()) {
+      c.fillStyle = cursorElement.style.background;
+      c.fillRect(cursorBox.x, cursorBox.y, cursorBox.w, cursorBox.h);
+    }
     return c.getImageData(0, 0, whole.width, whole.height).data;
   };
   // The text selected on the screen, or ''.

@@ -6,8 +6,10 @@
 // blocks as it does everywhere else: a key read waits on a promise the page
 // resolves when a key comes, a delay sleeps on a timer (both through
 // Asyncify), and the model goes to the page at each of these blocking
-// points, and again when a blink phase turns while something blinks. While
-// the game waits for a key and nothing blinks, nothing runs.
+// points, and again when blinking text turns its phase. The cursor is not
+// in the frame: the page blinks it by itself over the canvas, where the
+// renderer says and in its rhythm (vga::cursorBox, vga::cursorBlinkMs), so
+// while the game waits for a key and no text blinks, nothing of it runs.
 //
 // The page sends the browser's raw key events (code, key, modifiers) and
 // pasted text; dom_keys.h says what they are to the PC, and typed
@@ -21,6 +23,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -39,9 +42,12 @@
 extern "C" {
 // Shows a frame of RGBA pixels, of which the rectangle at x, y of w by h
 // changed, the screen's text when it changed (its rows as UTF-8, one line
-// each; else null) and where the cursor stands.
+// each; else null) and where the cursor stands; and the cursor over it: its
+// box in frame pixels and colour (0xRRGGBB), shown for blinkMs and hidden
+// for as long, phaseMs into its first showing now.
 void qxb_present(const std::uint8_t* rgba, int width, int height, int x, int y, int w, int h, const char* text,
-                 int column, int row, int cursorVisible);
+                 int column, int row, int cursorVisible, int cursorX, int cursorY, int cursorWidth,
+                 int cursorHeight, int cursorRgb, double blinkMs, double phaseMs);
 // Waits until a key event has come or `timeoutMs` passed (-1: no limit).
 void qxb_wait_event(int timeoutMs);
 // Starts a square wave of `hertz`, or stops it for 0.
@@ -129,7 +135,7 @@ void convert(int x0, int y0, int x1, int y1)
 }
 
 // A blink phase turned and nothing else changed: only the blinking cells
-// and the cursor's are drawn again; gives the rectangle of cells drawn.
+// are drawn again; gives the rectangle of cells drawn.
 struct CellBox {
     int left = screenColumns + 1, top = screenRows + 1, right = 0, bottom = 0;
 };
@@ -137,32 +143,37 @@ struct CellBox {
 CellBox redrawBlinking(const ScreenModel& model, vga::BlinkPhase phase)
 {
     CellBox box;
-    const bool cursorDrawn = model.cursorVisible() && phase.cursorShown;
     for (int row = 1; row <= screenRows; ++row)
         for (int column = 1; column <= screenColumns; ++column) {
-            const bool atCursor = column == model.cursorColumn() && row == model.cursorRow();
             const Cell& cell = model.cell(column, row);
-            if (!cell.blink && !(atCursor && model.cursorVisible())) continue;
-            vga::renderCell(cell, b.page, phase.textShown, cursorDrawn && atCursor, column, row, b.pixels);
+            if (!cell.blink) continue;
+            vga::renderCell(cell, b.page, phase.textShown, false, column, row, b.pixels);
             box = {std::min(box.left, column), std::min(box.top, row), std::max(box.right, column),
                    std::max(box.bottom, row)};
         }
     return box;
 }
 
-// Hands the frame to the page when a cell or the cursor changed, or when a
-// blink phase turned while something it shows blinks.
+// What changes with the blink in the frame: the cursor is the page's.
+vga::Blinking blinkingText(const ScreenModel& model)
+{
+    vga::Blinking blinking = vga::whatBlinks(model, b.page);
+    blinking.cursor = false;
+    return blinking;
+}
+
+// Hands the frame to the page when a cell or the cursor changed, or when
+// blinking text turned its phase.
 void present()
 {
     if (!b.started) return;
     const ScreenModel& model = screenModel();
     const int visible = model.cursorVisible() ? 1 : 0;
-    const vga::BlinkPhase phase = vga::phaseAt(screenMs());
-    const vga::Blinking blinking = vga::whatBlinks(model, b.page);
+    const std::uint64_t now = screenMs();
+    const vga::BlinkPhase phase = {vga::phaseAt(now).textShown, false};
     const bool modelChanged = model.changeCount() != b.shownChanges || model.cursorColumn() != b.shownColumn ||
                               model.cursorRow() != b.shownRow || visible != b.shownCursor;
-    const bool phaseTurned = (blinking.text && phase.textShown != b.shownPhase.textShown) ||
-                             (blinking.cursor && phase.cursorShown != b.shownPhase.cursorShown);
+    const bool phaseTurned = blinkingText(model).text && phase.textShown != b.shownPhase.textShown;
     if (!modelChanged && !phaseTurned) return;
     int x0 = 0, y0 = 0, x1 = vga::frameWidth, y1 = vga::frameHeight;
     if (modelChanged) {
@@ -182,8 +193,11 @@ void present()
     b.shownCursor = visible;
     b.shownPhase = phase;
     const std::string text = modelChanged ? screenText(model) : std::string();
+    const vga::CursorBox cursor = vga::cursorBox(model.cell(b.shownColumn, b.shownRow), b.shownColumn, b.shownRow);
     qxb_present(b.rgba.data(), vga::frameWidth, vga::frameHeight, x0, y0, x1 - x0, y1 - y0,
-                modelChanged ? text.c_str() : nullptr, b.shownColumn, b.shownRow, visible);
+                modelChanged ? text.c_str() : nullptr, b.shownColumn, b.shownRow, visible, cursor.x, cursor.y,
+                cursor.width, cursor.height, static_cast<int>(cursor.rgb), vga::cursorBlinkMs,
+                std::fmod(static_cast<double>(now), 2 * vga::cursorBlinkMs));
 }
 
 // When present has to look again for a blink phase, in ms from now, or -1.
@@ -191,7 +205,7 @@ long long nextBlinkIn()
 {
     if (!b.started) return -1;
     const std::uint64_t now = screenMs();
-    const auto turn = vga::nextPhaseTurn(now, vga::whatBlinks(screenModel(), b.page));
+    const auto turn = vga::nextPhaseTurn(now, blinkingText(screenModel()));
     return turn ? static_cast<long long>(*turn - now) : -1;
 }
 
@@ -475,9 +489,10 @@ EMSCRIPTEN_KEEPALIVE int qxb_line_event(const char* text)
 }
 
 // The screen the page shows now, for its tests to draw natively: the
-// cursor's column, row and whether it shows, whether blinking text and the
-// cursor are in their shown phase, then each cell's byte and DOS attribute
-// (text colour, background in bits 4-6, blink in bit 7).
+// cursor's column, row and whether it shows, whether blinking text is in its
+// shown phase, a place for the cursor's phase (the page's own, which it puts
+// in), then each cell's byte and DOS attribute (text colour, background in
+// bits 4-6, blink in bit 7).
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* qxb_shown_screen()
 {
     using namespace qxb::console;
@@ -488,7 +503,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* qxb_shown_screen()
     shown[1] = static_cast<std::uint8_t>(b.shownRow);
     shown[2] = static_cast<std::uint8_t>(b.shownCursor == 1);
     shown[3] = b.shownPhase.textShown;
-    shown[4] = b.shownPhase.cursorShown;
+    shown[4] = 0;
     std::size_t at = 5;
     for (int row = 1; row <= screenRows; ++row)
         for (int column = 1; column <= screenColumns; ++column) {

@@ -5,9 +5,12 @@
 // library pulls in so that it is mounted before main runs.
 mergeInto(LibraryManager.library, {
   qxb_present__deps: ['$qxbStorage'],
-  qxb_present: function(rgba, width, height, x, y, w, h, text, column, row, cursorVisible) {
+  qxb_present: function(rgba, width, height, x, y, w, h, text, column, row, cursorVisible, cursorX, cursorY,
+                        cursorWidth, cursorHeight, cursorRgb, blinkMs, phaseMs) {
     Module.qxbHost.present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height, { x: x, y: y, w: w, h: h },
-                           text ? UTF8ToString(text) : null, column, row, cursorVisible !== 0);
+                           text ? UTF8ToString(text) : null, column, row, cursorVisible !== 0,
+                           { x: cursorX, y: cursorY, w: cursorWidth, h: cursorHeight, rgb: cursorRgb,
+                             blinkMs: blinkMs, phaseMs: phaseMs });
   },
 
   qxb_wait_event: function(timeoutMs) {

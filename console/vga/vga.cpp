@@ -78,6 +78,13 @@ void renderCell(const Cell& cell, CodePage page, bool textShown, bool cursor, in
     }
 }
 
+CursorBox cursorBox(const Cell& cell, int column, int row)
+{
+    return {(column - 1) * cellWidth, (row - 1) * cellHeight + cursorFirstLine,
+            glyphWidth + (repeatsEighthColumn(cell.ch) ? 1 : 0), cursorLastLine - cursorFirstLine + 1,
+            colourRgb(cell.foreground)};
+}
+
 void renderFrame(const ScreenModel& model, CodePage page, BlinkPhase phase, std::span<std::uint32_t> frame)
 {
     if (frame.size() < framePixels) return;

@@ -86,6 +86,19 @@ std::optional<std::uint64_t> nextPhaseTurn(std::uint64_t milliseconds, Blinking 
 inline constexpr int cursorFirstLine = 13;
 inline constexpr int cursorLastLine = 14;
 
+// How long the cursor shows, and then hides, in milliseconds: for a
+// realisation that blinks it apart from the frame, from the screen's start.
+inline constexpr double cursorBlinkMs = 1000.0 * cursorBlinkFrames / refreshHz;
+
+// The cursor's underline over the cell at column, row (1-based) holding
+// `cell`, in frame pixels, and its colour (0xRRGGBB): what renderCell draws
+// for it, for a realisation that shows the cursor apart from the frame.
+struct CursorBox {
+    int x = 0, y = 0, width = 0, height = 0;
+    std::uint32_t rgb = 0;
+};
+CursorBox cursorBox(const Cell& cell, int column, int row);
+
 // Draws the model into `frame` (framePixels pixels, 0x00RRGGBB, row by
 // row from the top left). Bytes are shown in the font of `page`.
 void renderFrame(const ScreenModel& model, CodePage page, BlinkPhase phase, std::span<std::uint32_t> frame);

@@ -11,8 +11,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
-#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -23,6 +23,7 @@
 #include "game/saves/saves.h"
 #include "textfiles/ascii.h"
 #include "textfiles/cptext.h"
+#include "textfiles/decimal.h"
 
 namespace qxb {
 namespace {
@@ -107,6 +108,7 @@ enum class Trouble {
     tooManyOpen,
     notAFile,       // a pipe or a device under the name
     outsideFolder,  // a folder or ".." in the name
+    hiddenName,     // nothing before the first dot: the name would be ".sav"
     tooShort,
     recordFloor,
     recordPlace,
@@ -183,6 +185,9 @@ ShortString reasonText(const Outcome& outcome)
     case Trouble::outsideFolder:
         return tr<"Lomítka a dvě tečky nech doma: hry bydlí jen tady, ty tuláku.",
                   "Leave slashes and \"..\" at home: games live right here, you tramp.">;
+    case Trouble::hiddenName:
+        return tr<"Před tečku patří jméno, samotná přípona nestačí, ty mudrlante.",
+                  "Something goes before the dot: an extension is no name, smart alec.">;
     case Trouble::tooShort:
         return tr<"Soubor je moc krátký, žádná uložená hra to není.", "The file is too short, that's no saved game.">;
     case Trouble::recordFloor:
@@ -204,9 +209,7 @@ ShortString reasonText(const Outcome& outcome)
     }
     ShortString text = tr<"Počítač to odmítl a sám neví proč (chyba ",
                           "The computer refused and doesn't know why either (error ">;
-    char number[16];
-    std::snprintf(number, sizeof number, "%d", outcome.error);
-    text.append(number);
+    text.append(Decimal(outcome.error).view());
     text.append(").");
     return text;
 }
@@ -240,11 +243,14 @@ void openDialog(std::string_view title)
 // DEPARTS: the saves are the game folder's. The original took DOS paths
 // (a drive, folders, ".."), and cut the name at its first dot, so "..\\x"
 // made a hidden ".sav" and "/" wrote into the root; a name with a folder
-// separator or ".." is refused.
-Outcome checkFolder(std::string_view typed)
+// separator or ".." is refused, and so is one that starts with a dot
+// (".x" would be saved as ".sav": a hidden file, which the listing leaves
+// out and the page's storage does not keep).
+Outcome checkTyped(std::string_view typed)
 {
     if (typed.find_first_of("/\\") != std::string_view::npos || typed.find("..") != std::string_view::npos)
         return {Trouble::outsideFolder, EINVAL};
+    if (!typed.empty() && typed.front() == '.') return {Trouble::hiddenName, EINVAL};
     return {};
 }
 
@@ -258,7 +264,7 @@ ShortString askName(int row, Outcome& refusal)
     console::showCursor();
     const ShortString typed = console::readLine(nameLength);
     console::hideCursor();
-    refusal = checkFolder(typed);
+    refusal = checkTyped(typed);
     return typed.empty() ? typed : completeSaveName(typed);
 }
 
@@ -362,6 +368,42 @@ int syncDirectory(int fd)
     return error;
 }
 
+// The start of a small file of the system (/proc), up to `buffer`'s size
+// less one, ended by a NUL; empty when it cannot be read. Read with the
+// system's calls: a stream would bring the C++ library's locales into the
+// page's WebAssembly and double it.
+template <std::size_t N>
+std::string_view readSystemFile(const char* path, char (&buffer)[N])
+{
+    std::size_t size = 0;
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        while (size < N - 1) {
+            const ssize_t got = ::read(fd, buffer + size, N - 1 - size);
+            if (got <= 0) break;
+            size += static_cast<std::size_t>(got);
+        }
+        ::close(fd);
+    }
+    buffer[size] = '\0';
+    return {buffer, size};
+}
+
+constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The seconds at the start of `text` ("12345.67"), or -1 when it starts
+// with no digit.
+double secondsOf(std::string_view text)
+{
+    double seconds = 0;
+    std::size_t at = 0;
+    for (; at < text.size() && isDigit(text[at]); ++at) seconds = seconds * 10 + (text[at] - '0');
+    if (at == 0) return -1;
+    if (at < text.size() && text[at] == '.')
+        for (double unit = 0.1; ++at < text.size() && isDigit(text[at]); unit /= 10) seconds += (text[at] - '0') * unit;
+    return seconds;
+}
+
 // When this process began, in seconds of the clock of file times; now,
 // where the system does not tell. Its age is the system's uptime less the
 // start in clock ticks after boot (both to a hundredth of a second), so a
@@ -372,21 +414,20 @@ double processStart()
     timespec now {};
     ::clock_gettime(CLOCK_REALTIME, &now);
     const double nowSeconds = static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-    std::ifstream stat("/proc/self/stat");
-    std::string line;
-    std::getline(stat, line);
+    char statText[1024];
+    const std::string_view stat = readSystemFile("/proc/self/stat", statText);
+    const std::string_view line = stat.substr(0, stat.find('\n'));
     const std::size_t name = line.rfind(')');  // the program's name may hold blanks
-    std::ifstream uptimeFile("/proc/uptime");
-    double uptime = -1;
-    uptimeFile >> uptime;
+    char uptimeText[64];
+    const double uptime = secondsOf(readSystemFile("/proc/uptime", uptimeText));
     const long ticks = ::sysconf(_SC_CLK_TCK);
-    if (name == std::string::npos || !uptimeFile || uptime < 0 || ticks <= 0) return nowSeconds;
+    if (name == std::string_view::npos || uptime < 0 || ticks <= 0) return nowSeconds;
     // After the name: state, then fields 4 to 21; the 22nd is the start.
     std::size_t at = name + 2;
-    for (int field = 3; field < 22 && at != std::string::npos; ++field) at = line.find(' ', at) + 1;
+    for (int field = 3; field < 22 && at != std::string_view::npos; ++field) at = line.find(' ', at) + 1;
     if (at == 0 || at >= line.size()) return nowSeconds;
     const double startAfterBoot =
-        static_cast<double>(std::strtoull(line.c_str() + at, nullptr, 10)) / static_cast<double>(ticks);
+        static_cast<double>(std::strtoull(statText + at, nullptr, 10)) / static_cast<double>(ticks);
     const double age = uptime - startAfterBoot;
     return age < 0 ? nowSeconds : nowSeconds - age;
 }
@@ -409,9 +450,12 @@ Outcome writeRecordFile(const char* path, mode_t mode, const saves::RecordBytes&
     char directory[pathCapacity];
     directoryOf(path, directory);
     char temporary[pathCapacity];
-    if (std::snprintf(temporary, sizeof temporary, "%s%s", directory, temporaryName) >=
-        static_cast<int>(sizeof temporary))
-        return {Trouble::badName, ENAMETOOLONG};
+    const std::string_view folder = directory;
+    const std::string_view name = temporaryName;
+    if (folder.size() + name.size() >= sizeof temporary) return {Trouble::badName, ENAMETOOLONG};
+    folder.copy(temporary, folder.size());
+    name.copy(temporary + folder.size(), name.size());
+    temporary[folder.size() + name.size()] = '\0';
 
     removeStaleTemporaries();
     const int fd = ::mkstemp(temporary);
@@ -546,15 +590,14 @@ Outcome stageSave(const ShortString& name, saves::SavedGame& game)
 // it counts those left out, which can still be loaded by name.
 void reportUnlisted(std::size_t unlisted)
 {
-    char number[24];
-    std::snprintf(number, sizeof number, "%zu", unlisted);
+    const Decimal number(static_cast<long long>(unlisted));
     ShortString text;
     if (unlisted == 1) {
         text = tr<"Jeden soubor se nevešel, ty křečku; jméno napiš sám.",
                   "One file did not fit, you hoarder; type its name yourself.">;
     } else {
         text = unlisted <= 4 ? tr<"Další ", "And "> : tr<"Dalších ", "And ">;
-        text.append(number);
+        text.append(number.view());
         text.append(unlisted <= 4 ? tr<" soubory se nevešly, ty křečku; jméno napiš sám.",
                                        " more did not fit, you hoarder; type the name yourself.">
                                   : tr<" souborů se nevešlo, ty křečku; jméno napiš sám.",
@@ -641,7 +684,8 @@ ShortString completeSaveName(std::string_view typed)
 bool saveFileName(std::string_view typed, std::string& hostName, ShortString& reason)
 {
     const ShortString name = completeSaveName(typed);
-    const Outcome check = typed.empty() ? Outcome{Trouble::badName, EINVAL} : checkName(name);
+    Outcome check = typed.empty() ? Outcome{Trouble::badName, EINVAL} : checkTyped(typed);
+    if (check.trouble == Trouble::none) check = checkName(name);
     if (check.trouble != Trouble::none) {
         reason = reasonText(check);
         return false;

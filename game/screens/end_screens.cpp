@@ -1,6 +1,5 @@
 // The two ends of a game: the death screen with its menu (quit, restart,
 // load) and the farewell, and the victory screen.
-#include <cstdio>
 #include <string_view>
 
 #include "console/console.h"
@@ -11,6 +10,7 @@
 #include "game/world/world.h"
 #include "textfiles/ascii.h"
 #include "textfiles/cptext.h"
+#include "textfiles/decimal.h"
 
 namespace qxb {
 namespace {
@@ -25,9 +25,7 @@ void pageFrame() { expandPageFrame(pageFrameInside); }
 // The number in decimal, without leading spaces or zeros.
 void writeNumber(unsigned number)
 {
-    char digits[8];
-    const int length = std::snprintf(digits, sizeof digits, "%u", number);
-    console::write(std::string_view(digits, static_cast<std::size_t>(length)));
+    console::write(Decimal(number).view());
 }
 
 void tone(unsigned hertz, unsigned milliseconds)

@@ -267,7 +267,20 @@ TEST(VgaCursor, AnUnderlineOnItsCellInTheTextColourWhileShown)
             }
         // Nowhere else.
         for (int column = 1; column < 80; ++column) ASSERT_EQ(on.at(column, 24, 3, 14), colourRgb(0)) << column;
+        // Its box, for a cursor drawn apart from the frame (the page's), is
+        // exactly the pixels it changes, in their colour.
+        const CursorBox box = cursorBox(model.cell(80, 24), 80, 24);
+        EXPECT_EQ(box.rgb, colourRgb(12)) << ch;
+        for (int y = 0; y < frameHeight; ++y)
+            for (int x = 0; x < frameWidth; ++x) {
+                const bool inside = x >= box.x && x < box.x + box.width && y >= box.y && y < box.y + box.height;
+                const std::size_t i = static_cast<std::size_t>(y) * frameWidth + static_cast<std::size_t>(x);
+                ASSERT_EQ(on.pixels[i], inside ? box.rgb : off.pixels[i]) << ch << " at " << x << "," << y;
+            }
     }
+    // It blinks at the frame counter's rate.
+    EXPECT_TRUE(phaseAt(static_cast<std::uint64_t>(cursorBlinkMs)).cursorShown);
+    EXPECT_FALSE(phaseAt(static_cast<std::uint64_t>(cursorBlinkMs) + 1).cursorShown);
 }
 
 TEST(VgaFont, EveryByteOfBothCodePagesHasItsOwnGlyph)

@@ -1,6 +1,10 @@
 """Headless Chromium driven over the DevTools protocol, for the page's tests.
 
 One Browser is one chromium process with a private profile and one page.
+Its new_context() gives a tab in a browser context of its own: the storage,
+cache, service workers and permissions of a fresh profile, in the same
+process, so many tests share one browser, each in its own context, at the
+same time (each tab has its own connection; the browser's own is locked).
 Keys are real input events (Input.dispatchKeyEvent), so they reach the page
 as a player's keys do; the page's state is read back with Runtime.evaluate
 through the `qxb` object the page script publishes.
@@ -10,6 +14,7 @@ import os
 import shutil
 import subprocess
 import tempfile
+import threading
 import time
 import urllib.request
 
@@ -25,6 +30,9 @@ class Failure(Exception):
 class Browser:
     def __init__(self, width=1280, height=800, extra_flags=(), preferences=None):
         self.tabs = []
+        self.context = None  # the default one
+        self.root = self
+        self.lock = threading.Lock()
         self.dir = tempfile.mkdtemp(prefix="qxb-chromium-")
         self.profile = os.path.join(self.dir, "profile")
         self.downloads = os.path.join(self.dir, "downloads")
@@ -55,6 +63,13 @@ class Browser:
             if not pages:
                 time.sleep(0.05)
         self._attach(pages[0]["webSocketDebuggerUrl"])
+        # The browser's own connection: contexts and permissions are made there.
+        with urllib.request.urlopen(f"http://127.0.0.1:{self.port}/json/version") as answer:
+            endpoint = json.load(answer)["webSocketDebuggerUrl"]
+        self.control = object.__new__(Browser)
+        self.control.socket = websocket.create_connection(endpoint, suppress_origin=True, timeout=60)
+        self.control.next_id = 0
+        self.control.events = []
 
     def _pages(self):
         with urllib.request.urlopen(f"http://127.0.0.1:{self.port}/json/list") as answer:
@@ -66,31 +81,74 @@ class Browser:
         self.events = []
         self.call("Page.enable")
         self.call("Runtime.enable")
+        context = {"browserContextId": self.context} if self.context else {}
         self.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=self.downloads,
-                  eventsEnabled=True)
+                  eventsEnabled=True, **context)
+        if self.context:
+            # Its window is one of many: the page behaves as the focused one.
+            self.call("Emulation.setFocusEmulationEnabled", enabled=True)
 
-    def new_tab(self):
-        """Another tab of the same browser (same profile, same storage)."""
-        target = self.call("Target.createTarget", url="about:blank")["targetId"]
+    def _open_tab(self, context, size, own):
+        """A new page in `context` (None: the default one), of `size` (width,
+        height) where given; `own`: its context goes when it closes."""
+        root = self.root
+        params = {"url": "about:blank"}
+        if context:
+            params["browserContextId"] = context
+        if size:
+            params["width"], params["height"] = size
+        with root.lock:
+            target = root.control.call("Target.createTarget", **params)["targetId"]
         tab = object.__new__(Browser)
         tab.process = None
-        tab.dir = tab.profile = None
-        tab.downloads = self.downloads
+        tab.dir = tempfile.mkdtemp(prefix="qxb-context-") if own else None
+        tab.profile = None
+        tab.downloads = tab.dir if own else self.downloads
         tab.port = self.port
         tab.tabs = []
+        tab.context = context
+        tab.root = root
+        tab.own_context = own
+        tab.lock = threading.Lock()
         url = next(t["webSocketDebuggerUrl"] for t in self._pages() if t["id"] == target)
         tab._attach(url)
-        self.tabs.append(tab)
+        if not own:
+            self.tabs.append(tab)
         return tab
+
+    def new_tab(self):
+        """Another tab of the same browser and context (same storage)."""
+        return self._open_tab(self.context, None, False)
+
+    def new_context(self, width=1280, height=800):
+        """A tab of `width` x `height` in a browser context of its own (the
+        storage of a fresh profile); closing the tab disposes of the context."""
+        with self.root.lock:
+            context = self.root.control.call("Target.createBrowserContext")["browserContextId"]
+        return self._open_tab(context, (width, height), True)
+
+    def grant(self, permissions):
+        """Grants the page's origin `permissions` in this tab's context."""
+        context = {"browserContextId": self.context} if self.context else {}
+        with self.root.lock:
+            self.root.control.call("Browser.grantPermissions", permissions=permissions, **context)
 
     def close(self):
         for tab in self.tabs:
             tab.close()
-        try:
-            self.socket.close()
-        except Exception:
-            pass
+        for connection in (self, getattr(self, "control", None)):
+            try:
+                connection.socket.close()
+            except Exception:
+                pass
         if self.process is None:
+            if getattr(self, "own_context", False):
+                with self.root.lock:
+                    try:
+                        self.root.control.call("Target.disposeBrowserContext", browserContextId=self.context)
+                    except Failure:
+                        pass  # the browser is gone
+                shutil.rmtree(self.dir, ignore_errors=True)
             return
         if self.process.poll() is None:
             self.process.terminate()

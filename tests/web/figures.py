@@ -5,12 +5,15 @@ Usage: figures.py SITE_DIR
 
 Prints one line per figure as "name<TAB>value" (scripts/web_figures.sh
 makes the table):
+- fetched: the site's files the page fetched up to the title's first frame
+  (the first of the loads below), by name
 - first_frame_ms: navigation to the title's first frame (performance.now()
   of the first screen the game hands to the page), each of 5 loads with the
   browser's cache off; the median and all five
 - idle_busy_percent: main-thread busy time (TaskDuration of the DevTools
   protocol's Performance.getMetrics) over IDLE_SECONDS (default 10) at the
-  prompt, as a share of that time
+  prompt, as a share of that time, with the frames the game drew and the
+  times it woke meanwhile (the cursor blinks all the while)
 - renderer_cpu_percent, gpu_cpu_percent: CPU time of the page's renderer
   process and of the GPU process over the same time (/proc), as a share of
   one core; renderer_pss_mb: the renderers' proportional set size then
@@ -95,6 +98,16 @@ def process_cpu(b):
     return totals
 
 
+def first_frame_ticks(b):
+    """The first frame's time, in ms on the clock of the browser's network
+    events: the document's request carries that clock and the wall clock,
+    performance.timeOrigin and the frame's performance.now() the page's."""
+    sent = next(e["params"] for e in b.events if e["method"] == "Network.requestWillBeSent"
+                and e["params"].get("type") == "Document")
+    origin = b.evaluate("performance.timeOrigin")
+    return sent["timestamp"] * 1000 + (origin - sent["wallTime"] * 1000) + b.evaluate("qxb.firstFrameAt")
+
+
 def main():
     site = sys.argv[1]
     idle_seconds = float(os.environ.get("IDLE_SECONDS", "10"))
@@ -106,12 +119,21 @@ def main():
         b.call("Network.enable")
         b.call("Network.setCacheDisabled", cacheDisabled=True)
         firsts = []
-        for _ in range(5):
+        for load in range(5):
             b.navigate("about:blank")
             time.sleep(0.2)
+            b.events.clear()
             b.navigate(f"{url}?go&edition=cs")
             poll(b, "window.qxb && qxb.firstFrameAt > 0", 30)
             firsts.append(b.evaluate("qxb.firstFrameAt"))
+            if load == 0:
+                # What came before the first frame: the responses the page
+                # had by then.
+                names = sorted({e["params"]["response"]["url"][len(url):].split("?")[0] for e in b.events
+                                if e["method"] == "Network.responseReceived"
+                                and e["params"]["response"]["url"].startswith(url)
+                                and e["params"]["timestamp"] * 1000 <= first_frame_ticks(b)})
+                print(f"fetched\t{' '.join(n or 'index.html' for n in names)}")
         print(f"first_frame_ms\t{statistics.median(firsts):.0f}\t{' '.join(f'{x:.0f}' for x in firsts)}")
 
         # The opening, with the player answering at once at every pause.
@@ -142,12 +164,15 @@ def main():
         b.call("Performance.enable", timeDomain="timeTicks")
         before = {m["name"]: m["value"] for m in b.call("Performance.getMetrics")["metrics"]}
         before_cpu = process_cpu(b)
+        game_before = b.evaluate("[qxb.frames, qxb.wakings]")
         time.sleep(idle_seconds)
         after = {m["name"]: m["value"] for m in b.call("Performance.getMetrics")["metrics"]}
         after_cpu = process_cpu(b)
+        game_after = b.evaluate("[qxb.frames, qxb.wakings]")
         busy = after["TaskDuration"] - before["TaskDuration"]
         wall = after["Timestamp"] - before["Timestamp"]
-        print(f"idle_busy_percent\t{100 * busy / wall:.3f}\t{busy * 1000:.1f} ms in {wall:.1f} s")
+        print(f"idle_busy_percent\t{100 * busy / wall:.3f}\t{busy * 1000:.1f} ms in {wall:.1f} s, "
+              f"{game_after[0] - game_before[0]} frames, the game woken {game_after[1] - game_before[1]} times")
         ticks = os.sysconf("SC_CLK_TCK")
         for kind in ("renderer", "gpu-process"):
             used = (after_cpu[kind][0] - before_cpu[kind][0]) / ticks

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the page (scripts/web.sh --build) and runs its tests: Debian's
 # eslint over the page's script (no warning allowed), the unit tests of its
-# pure parts in Node, then the page itself in headless Chromium.
+# pure parts in Node, then the page itself in headless Chromium (one shared
+# browser, QXB_WEB_JOBS tests at a time; tests/web/test_web.py says more).
 # QXB_WEB_NATIVE names a native build folder to take the data files, the
 # renderer's tool and the terminal edition from (scripts/test.sh passes
 # build-test).
@@ -19,8 +20,6 @@ node --test "$top"/tests/web/unit/
 
 native="${QXB_WEB_NATIVE:-$top/build-web/native}"
 # Debian's python3, which has the websocket module (another may come first in PATH).
-# The page on a desktop, then on a phone; a name given runs only that test.
-status=0
-/usr/bin/python3 "$top/tests/web/test_web.py" "$top/build-web/dist/web" "$native/dist" "$@" || status=1
-/usr/bin/python3 "$top/tests/web/test_phone.py" "$top/build-web/dist/web" "$native/dist" "$@" || status=1
-exit $status
+# The page on a desktop and on a phone (test_phone.py's tests join the
+# runner's); a name given runs only that test.
+exec /usr/bin/python3 "$top/tests/web/test_web.py" "$top/build-web/dist/web" "$native/dist" "$@"

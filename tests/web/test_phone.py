@@ -277,9 +277,8 @@ TESTS = [
 
 
 def main():
-    # test_web.py's runner, with these tests.
-    test_web.TESTS[:] = TESTS
-    return test_web.main()
+    # test_web.py's runner (which also runs these among its own), with these alone.
+    return test_web.main(TESTS)
 
 
 if __name__ == "__main__":

@@ -5,9 +5,19 @@ Usage: test_web.py SITE_DIR NATIVE_DIST_DIR [TEST_NAME...]
 
 SITE_DIR is the static site (dist/web/), served here on 127.0.0.1 by the
 same server scripts/web.sh uses; NATIVE_DIST_DIR is a native build's dist/
-with the terminal edition the save test compares with. Every test starts
-its own browser with a fresh profile (so fresh storage). Ends with the line
-"N passed, M failed"; the exit code is 1 when any failed.
+with the terminal edition the save test compares with. The tests share one
+browser, each in a browser context of its own (the storage of a fresh
+profile), QXB_WEB_JOBS (default 8) at a time; TEST_NAME picks tests by name
+(a test of a table by its name and [case]). Ends with the line "N passed,
+M failed"; the exit code is 1 when any failed.
+
+Another file tests/web/test_*.py joins in with a list TESTS of its own:
+entries (test,) or (test, case...); a test is called with a Session on a
+fresh context (and its cases, and the native dist/ folder when it takes a
+parameter `native`); a function attribute `window` = (width, height) sets
+its tab's size; one that needs a browser of its own (flags, a profile's
+settings) closes the session's tab and starts a Browser, as
+test_screen_fits_at_the_pixel_ratio does.
 """
 import base64
 import hashlib
@@ -19,6 +29,7 @@ import tempfile
 import time
 import traceback
 
+sys.dont_write_bytecode = True  # nothing written into the source tree (the package copies it)
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from cdp import Browser, Failure  # noqa: E402
 
@@ -140,6 +151,28 @@ class Session:
         b.evaluate("document.getElementById('saves').close()")
         return message
 
+    def upload_made(self, name, contents):
+        """Uploads a file made in the page: `name` as given (a file picker
+        gives none with a path, a drop or a script may), `contents` a
+        JavaScript expression of its bytes."""
+        b = self.b
+        b.evaluate("document.getElementById('saves-open').click()")
+        b.evaluate(f"""(() => {{
+            const files = new DataTransfer();
+            files.items.add(new File([{contents}], {json.dumps(name)}));
+            const input = document.getElementById('upload');
+            input.files = files.files;
+            input.dispatchEvent(new Event('change'));
+        }})()""")
+        b.wait_until("document.getElementById('saves-message').textContent !== ''", 20, "the upload's answer")
+        message = b.evaluate("document.getElementById('saves-message').textContent")
+        b.evaluate("document.getElementById('saves').close()")
+        return message
+
+    def stored(self):
+        """The names of the saves the browser's storage holds."""
+        return sorted(x["name"] for x in self.b.evaluate("qxb.saves()"))
+
     def download(self, name):
         b = self.b
         b.evaluate("document.getElementById('saves-open').click()")
@@ -169,16 +202,17 @@ class Session:
 
 # --- the tests ------------------------------------------------------------------------
 
-def test_editions_show_the_title(s):
-    for edition in ("cs", "us", "en"):
-        s.b.navigate(f"{s.url}?go&edition={edition}")
-        s.b.wait_text("O P E R A T I O N   T A R V O S K  II")
-        credit = ENGLISH_CREDIT if edition == "en" else CREDIT
-        s.b.wait_text(credit)
-        check(s.b.evaluate("qxb.edition()") == edition, f"the page runs {s.b.evaluate('qxb.edition()')}")
-        s.past_title(quick=False, credit=credit)
-        check("Operation Tarvosk II - Pelvard Droskel" in s.header(), f"no header: {s.header()}")
+def test_editions_show_the_title(s, edition):
+    s.b.navigate(f"{s.url}?go&edition={edition}")
+    s.b.wait_text("O P E R A T I O N   T A R V O S K  II")
+    credit = ENGLISH_CREDIT if edition == "en" else CREDIT
+    s.b.wait_text(credit)
+    check(s.b.evaluate("qxb.edition()") == edition, f"the page runs {s.b.evaluate('qxb.edition()')}")
+    s.past_title(quick=False, credit=credit)
+    check("Operation Tarvosk II - Pelvard Droskel" in s.header(), f"no header: {s.header()}")
 
+
+def test_chosen_edition_is_remembered(s):
     # The edition chosen on the start screen is there after a reload, and the
     # start screen's key does not reach the game (the title would go on).
     s.b.navigate(s.url)
@@ -469,6 +503,23 @@ def test_title_picture_and_cursor(s):
     row = s.b.screen().split("\n")[cursor["row"] - 1]
     check(row[:cursor["column"] - 1].rstrip().endswith("Vezmi"), f"the cursor is not behind the text: {cursor} {row!r}")
     check(cursor["visible"], "the game's cursor is hidden at the prompt")
+    # It blinks by itself over the bottom of its cell, and the game sleeps.
+    place = s.b.evaluate("""(() => {
+        const c = document.getElementById('canvas').getBoundingClientRect();
+        const r = document.getElementById('cursor').getBoundingClientRect();
+        return { left: (r.left - c.left) / c.width * 80, right: (r.right - c.left) / c.width * 80,
+                 top: (r.top - c.top) / c.height * 25, bottom: (r.bottom - c.top) / c.height * 25 };
+    })()""")
+    column, row = cursor["column"], cursor["row"]
+    check(column - 1 <= place["left"] < place["right"] <= column + 0.01 and
+          row - 0.25 <= place["top"] < place["bottom"] <= row, f"the cursor is drawn at {place}, not in {column},{row}")
+    wakings = s.b.evaluate("qxb.wakings")
+    shown = set()
+    for _ in range(25):
+        shown.add(s.b.evaluate("getComputedStyle(document.getElementById('cursor')).opacity"))
+        time.sleep(0.02)
+    check(shown == {"0", "1"}, f"the cursor's opacity was {shown} over half a second")
+    check(s.b.evaluate("qxb.wakings") == wakings, "the game woke while only the cursor blinked")
 
 
 # --- the screen: the renderer's pixels ---------------------------------------------
@@ -547,30 +598,32 @@ def check_fits(box, where):
         check(abs(scale - round(scale)) < 0.01, f"{where}: {scale:.3f} device pixels a frame pixel")
 
 
-def test_screen_fits_at_every_pixel_ratio(s):
-    """1280x800 at ratios 1, 2 and 3, a 390x844 touch phone, and a ratio that
+def test_screen_fits_at_the_pixel_ratio(s, ratio):
+    """1280x800 at ratios 1, 2 and 3 (a browser of each), and at 1 a ratio that
     changes at run time (as a zoom or another monitor makes it)."""
     s.close()
-    for ratio in (1, 2, 3):
-        s.b = Browser(extra_flags=[f"--force-device-scale-factor={ratio}"])
-        try:
-            s.open("cs")
-            check_fits(canvas_box(s.b), f"ratio {ratio}")
-            if ratio == 1:
-                s.b.call("Emulation.setDeviceMetricsOverride", width=1280, height=800, deviceScaleFactor=2,
-                         mobile=False)
-                time.sleep(0.3)
-                box = canvas_box(s.b)
-                check(box["ratio"] == 2, f"the ratio did not change: {box}")
-                check_fits(box, "after the ratio changed at run time")
-                # A browser zoom of 150 % changes both: the ratio grows and the
-                # window, counted in CSS pixels, shrinks by as much.
-                s.b.call("Emulation.setDeviceMetricsOverride", width=853, height=533, deviceScaleFactor=1.5,
-                         mobile=False)
-                time.sleep(0.3)
-                check_fits(canvas_box(s.b), "at a zoom of 150 %")
-        finally:
-            s.b.close()
+    s.b = Browser(extra_flags=[f"--force-device-scale-factor={ratio}"])
+    s.open("cs")
+    check_fits(canvas_box(s.b), f"ratio {ratio}")
+    if ratio == 1:
+        s.b.call("Emulation.setDeviceMetricsOverride", width=1280, height=800, deviceScaleFactor=2,
+                 mobile=False)
+        time.sleep(0.3)
+        box = canvas_box(s.b)
+        check(box["ratio"] == 2, f"the ratio did not change: {box}")
+        check_fits(box, "after the ratio changed at run time")
+        # A browser zoom of 150 % changes both: the ratio grows and the
+        # window, counted in CSS pixels, shrinks by as much.
+        s.b.call("Emulation.setDeviceMetricsOverride", width=853, height=533, deviceScaleFactor=1.5,
+                 mobile=False)
+        time.sleep(0.3)
+        check_fits(canvas_box(s.b), "at a zoom of 150 %")
+
+
+def test_screen_fits_an_upright_phone(s):
+    """A 390x844 touch phone: the screen fits, the phone is told to turn, and
+    its row of keys has the game's keys."""
+    s.close()
     s.b = Browser(width=390, height=844)
     s.b.call("Emulation.setDeviceMetricsOverride", width=390, height=844, deviceScaleFactor=3, mobile=True)
     s.b.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
@@ -609,7 +662,7 @@ def test_blocked_site_data_still_plays(s):
 
 
 def test_copy_paste_and_the_keyboard(s):
-    s.b.call("Browser.grantPermissions", permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
+    s.b.grant(["clipboardReadWrite", "clipboardSanitizedWrite"])
     s.open("cs")
     # Ctrl+C with text of the screen selected copies it, and the game goes on.
     s.b.evaluate("""(() => {
@@ -660,6 +713,78 @@ def test_copy_paste_and_the_keyboard(s):
     s.b.wait_until("qxb.state === 'ended'", 10, "the break")
 
 
+HIDDEN = "Před tečku patří jméno, samotná přípona nestačí, ty mudrlante."
+SAVE_OF = "qxb.storage().read({!r})"
+
+
+def test_saves_are_stored_under_the_names_shown(s):
+    """A save is there after a reload under the name the page showed: a name
+    that starts with a dot (".x" is ".sav", which the storage does not keep)
+    is refused by F5, by F7 and for an upload, and "../up.sav" too."""
+    s.open("cs")
+    s.steps(MONEY_STEPS)
+    answer = s.save(".x")
+    check(SAVED not in answer and HIDDEN in answer, f"the save of .x was not refused:\n{answer}")
+    check(SAVED in s.save("hra"), "the save of hra failed")
+    for name in ("../up.sav", ".up.sav", "..\\up.sav"):
+        message = s.upload_made(name, SAVE_OF.format("hra.sav"))
+        check("cannot be a save's name" in message, f"the upload {name} was not refused: {message}")
+    _, answer = s.load(".x")
+    check(HIDDEN in answer, f"the load of .x was not refused:\n{answer}")
+    s.b.reload()
+    s.past_title()
+    listing, answer = s.load("hra")
+    check(SAVED in answer, f"hra did not load after the reload:\n{answer}")
+    check(".sav " not in listing.replace("hra.sav", ""), f"F7 lists a save with no name:\n{listing}")
+    check(s.stored() == ["hra.sav"], f"the storage holds {s.stored()}")
+
+
+def test_a_large_upload_is_read_no_further_than_a_save(s):
+    """Only an upload's first 547 bytes are read, checked and stored: 10 MB
+    of nothing is refused with the game's reason, and a save with 10 MB
+    behind it is kept as the save; the game plays on either way."""
+    s.open("cs")
+    s.steps(MONEY_STEPS)
+    check(SAVED in s.save("hra"), "the save failed")
+    big = 10 * 1024 * 1024
+    cases = [
+        ("nic.sav", f"new Uint8Array({big})", "nic.sav is no saved game of this edition"),
+        ("dlouha.sav", f"(() => {{ const b = new Uint8Array({big}); b.set({SAVE_OF.format('hra.sav')}); return b; }})()",
+         "dlouha.sav is saved"),
+    ]
+    for name, contents, said in cases:
+        message = s.upload_made(name, contents)
+        check(said in message, f"the upload of {name} said: {message}")
+        check(s.b.evaluate("qxb.state") == "running", f"the game stopped at the upload of {name}: {s.b.evaluate('qxb.failure')}")
+    check(s.stored() == ["dlouha.sav", "hra.sav"], f"the storage holds {s.stored()}")
+    check(s.b.evaluate("qxb.saves().then((l) => l.find((x) => x.name === 'dlouha.sav').bytes)") == SAVE_BYTES,
+          "the long upload was not stored as the save")
+    s.step("s")
+    _, answer = s.load("dlouha")
+    check(SAVED in answer, f"the long upload did not load:\n{answer}")
+    s.b.expect_text("Points: 5 of 255", "the game from the long upload")
+
+
+def test_saves_go_on_after_the_site_data_is_cleared(s):
+    """The browser clears the site's data while the page is open (and closes
+    its database): the next save is stored, and F7 lists what the storage
+    holds, here and after a reload."""
+    s.open("cs")
+    s.steps(MONEY_STEPS)
+    check(SAVED in s.save("stara"), "the first save failed")
+    s.b.call("Storage.clearDataForOrigin", origin=s.url.rstrip("/"), storageTypes="all")
+    answer = s.save("nova")
+    check(SAVED in answer, f"the save after the clearing failed:\n{answer}")
+    listing, _ = s.load("")
+    check("nova.sav" in listing and "stara.sav" not in listing, f"F7 after the clearing lists:\n{listing}")
+    check(s.stored() == ["nova.sav"], f"the storage holds {s.stored()}")
+    s.b.reload()
+    s.past_title()
+    _, answer = s.load("nova")
+    check(SAVED in answer, f"the save after the clearing is gone after a reload:\n{answer}")
+    s.b.expect_text("Points: 5 of 255")
+
+
 def test_uploads_are_named_and_checked_by_the_game(s):
     s.open("cs")
     with tempfile.TemporaryDirectory() as tmp:
@@ -690,7 +815,10 @@ def test_uploads_are_named_and_checked_by_the_game(s):
 
 def test_tone_stops_when_the_tab_freezes_or_hides(s):
     # Another tab in front hides this one: its tone stops, and none sounds
-    # while it is hidden.
+    # while it is hidden. (A browser of its own: a shared one opens a tab
+    # of a context in a window of its own, which hides no other.)
+    s.close()
+    s.b = Browser()
     s.b.navigate(f"{s.url}?go&edition=cs")
     s.b.wait_until("window.qxb && qxb.speaker().sounding", 30, "a tone of the title")
     other = s.b.new_tab()
@@ -910,66 +1038,117 @@ def test_live_region_reads_as_plain(s, native):
     check(live_region_lines(s.b) == got, "the game took the Tab")
 
 
+# The tests, the longest first: (test, its arguments). A test that takes
+# `native` as well is given the native build's dist/ folder.
 TESTS = [
-    test_live_region_reads_as_plain,
-    test_editions_show_the_title,
-    test_story_route_wins_with_255,
-    test_save_survives_reload,
-    test_downloaded_save_is_the_terminal_one,
-    test_malformed_uploads_are_refused,
-    test_failed_write_says_so,
-    test_failed_sync_of_the_rename_says_so,
-    test_two_tabs_keep_each_others_saves,
-    test_full_storage_says_so,
-    test_help_touch_keys_and_czech_letters,
-    test_ctrl_c_ends_and_offers_to_play_again,
-    test_title_picture_and_cursor,
-    test_canvas_is_the_renderers_frame,
-    test_screen_fits_at_every_pixel_ratio,
-    test_blocked_site_data_still_plays,
-    test_copy_paste_and_the_keyboard,
-    test_uploads_are_named_and_checked_by_the_game,
-    test_tone_stops_when_the_tab_freezes_or_hides,
-    test_leaving_a_game_asks_first,
-    test_small_things,
-    test_offline_after_one_visit,
-    test_a_new_site_takes_over_at_the_next_start,
-    test_a_broken_file_is_said,
+    (test_story_route_wins_with_255,),
+    (test_two_tabs_keep_each_others_saves,),
+    (test_editions_show_the_title, "cs"),
+    (test_editions_show_the_title, "us"),
+    (test_editions_show_the_title, "en"),
+    (test_live_region_reads_as_plain,),
+    (test_chosen_edition_is_remembered,),
+    (test_save_survives_reload,),
+    (test_downloaded_save_is_the_terminal_one,),
+    (test_malformed_uploads_are_refused,),
+    (test_failed_write_says_so,),
+    (test_failed_sync_of_the_rename_says_so,),
+    (test_full_storage_says_so,),
+    (test_help_touch_keys_and_czech_letters,),
+    (test_ctrl_c_ends_and_offers_to_play_again,),
+    (test_title_picture_and_cursor,),
+    (test_canvas_is_the_renderers_frame,),
+    (test_screen_fits_at_the_pixel_ratio, 1),
+    (test_screen_fits_at_the_pixel_ratio, 2),
+    (test_screen_fits_at_the_pixel_ratio, 3),
+    (test_screen_fits_an_upright_phone,),
+    (test_blocked_site_data_still_plays,),
+    (test_copy_paste_and_the_keyboard,),
+    (test_uploads_are_named_and_checked_by_the_game,),
+    (test_saves_are_stored_under_the_names_shown,),
+    (test_a_large_upload_is_read_no_further_than_a_save,),
+    (test_saves_go_on_after_the_site_data_is_cleared,),
+    (test_tone_stops_when_the_tab_freezes_or_hides,),
+    (test_leaving_a_game_asks_first,),
+    (test_small_things,),
+    (test_offline_after_one_visit,),
+    (test_a_new_site_takes_over_at_the_next_start,),
+    (test_a_broken_file_is_said,),
 ]
+test_title_picture_and_cursor.window = (1000, 600)
 
 
-def main():
+def all_tests():
+    """The TESTS of every other tests/web/test_*.py (each a list of the same
+    form, or of bare tests), then these; the longest of each file first, so
+    that the long ones of every file start at once."""
+    import importlib
+    found = []
+    for name in sorted(os.listdir(HERE)):
+        if name.startswith("test_") and name.endswith(".py") and name != "test_web.py":
+            found += importlib.import_module(name[:-3]).TESTS
+    return found + TESTS
+
+
+def as_entry(entry):
+    return entry if isinstance(entry, tuple) else (entry,)
+
+
+def test_name(entry):
+    test, *args = as_entry(entry)
+    return test.__name__ + "".join(f"[{a}]" for a in args)
+
+
+def run_one(browser, url, site, native, entry):
+    """Runs one test in a tab of a browser context of its own; gives
+    (passed, its line of the report)."""
+    import inspect
+    test, *args = as_entry(entry)
+    started = time.time()
+    s = None
+    try:
+        s = Session(url, tab=browser.new_context(*getattr(test, "window", (1280, 800))))
+        s.site = site
+        if "native" in inspect.signature(test).parameters:
+            args.append(native)
+        test(s, *args)
+        return True, f"PASS: {test_name(entry)} ({time.time() - started:.1f} s)"
+    except Exception as e:  # a failed check or a broken browser: the test fails
+        detail = str(e) if isinstance(e, Failure) else traceback.format_exc()
+        return False, f"FAIL: {test_name(entry)}: {detail}"
+    finally:
+        if s:
+            s.close()
+
+
+def main(tests=None):
+    """Runs the tests (all of them, or these) QXB_WEB_JOBS at a time (default 8, or the number of
+    cores when fewer: the tests mostly wait out the game's own delays), all
+    in one shared browser, each in a browser context of its own (a test that
+    needs a browser of its own, with its flags or settings, starts one)."""
+    from concurrent.futures import ThreadPoolExecutor
     site, native = sys.argv[1], sys.argv[2]
     wanted = set(sys.argv[3:])
+    tests = [t for t in tests or all_tests()
+             if not wanted or as_entry(t)[0].__name__ in wanted or test_name(t) in wanted]
     server = subprocess.Popen([sys.executable, os.path.join(TOP, "web", "serve.py"), site],
                               stdout=subprocess.PIPE, text=True)
     url = server.stdout.readline().strip()
+    browser = Browser()
+    started = time.time()
     passed = failed = 0
     try:
-        for test in TESTS:
-            if wanted and test.__name__ not in wanted:
-                continue
-            started = time.time()
-            s = Session(url, **({"width": 1000, "height": 600} if test is test_title_picture_and_cursor else {}))
-            s.site = site
-            try:
-                if test in (test_downloaded_save_is_the_terminal_one, test_canvas_is_the_renderers_frame,
-                            test_live_region_reads_as_plain):
-                    test(s, native)
-                else:
-                    test(s)
-                passed += 1
-                print(f"PASS: {test.__name__} ({time.time() - started:.1f} s)", flush=True)
-            except Exception as e:  # a failed check or a broken browser: the test fails
-                failed += 1
-                detail = str(e) if isinstance(e, Failure) else traceback.format_exc()
-                print(f"FAIL: {test.__name__}: {detail}", flush=True)
-            finally:
-                s.close()
+        jobs = int(os.environ.get("QXB_WEB_JOBS", min(8, os.cpu_count() or 1)))
+        with ThreadPoolExecutor(max_workers=jobs) as pool:
+            for ok, line in pool.map(lambda t: run_one(browser, url, site, native, t), tests):
+                passed += ok
+                failed += not ok
+                print(line, flush=True)
     finally:
+        browser.close()
         server.terminate()
         server.wait()
-    print(f"{passed} passed, {failed} failed")
+    print(f"{passed} passed, {failed} failed ({time.time() - started:.0f} s)")
     return 1 if failed else 0
 
 

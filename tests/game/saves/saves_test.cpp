@@ -245,6 +245,9 @@ TEST(SaveFileName, FollowsTheSaveDialogsNames)
         {"a?b.sav", ""},
         {"a*b.sav", ""},
         {"\x01x.sav", ""},
+        {".x", ""},         // would be the hidden ".sav"
+        {"../up.sav", ""},  // the same, from outside the folder
+        {"..\\up.sav", ""},
     };
     for (const Case& c : cases) {
         std::string host;
@@ -489,6 +492,7 @@ TEST_F(SavesTest, UnreadableThingsUnderTheNameAreRefused)
         {"nuly", notAFile},
         {"/dev/zero", outside},
         {"../adresar", outside},
+        {".x", "Před tečku patří jméno, samotná přípona nestačí, ty mudrlante."},
     };
     for (const auto& [name, reason] : cases) {
         vcon::reset();
@@ -504,7 +508,7 @@ TEST_F(SavesTest, UnreadableThingsUnderTheNameAreRefused)
 
 TEST_F(SavesTest, ListingShowsSaveFilesSortedByName)
 {
-    for (const char* name : {"a.sav", "B.SAV", "c.Sav", "x.txt", "savsav"}) writeBytes(name, "x");
+    for (const char* name : {"a.sav", "B.SAV", "c.Sav", "x.txt", "savsav", ".sav", ".x.sav"}) writeBytes(name, "x");
     fs::create_directory("dir.sav");
     for (int i = 0; i < 28; ++i) writeBytes("f" + std::to_string(i) + ".sav", "x");
     const std::vector<fsys::DirEntry> entries = listedEntries();
@@ -632,6 +636,7 @@ TEST_F(SavesTest, FailedSavesSayWhyAndTheGameGoesOn)
     ASSERT_EQ(::mkfifo("roura.sav", 0644), 0);
     fs::create_symlink("/dev/null", "nic.sav");
     const std::string outside = "Lomítka a dvě tečky nech doma: hry bydlí jen tady, ty tuláku.";
+    const std::string hidden = "Před tečku patří jméno, samotná přípona nestačí, ty mudrlante.";
     const FailedSave cases[] = {
         {"a folder", "nikde\\hra", outside},
         {"the root", "/", outside},
@@ -639,6 +644,8 @@ TEST_F(SavesTest, FailedSavesSayWhyAndTheGameGoesOn)
         {"the folder above", "../x", outside},
         {"the folder above, DOS style", "..\\hra", outside},
         {"two dots alone", "..", outside},
+        {"a dot first", ".x", hidden},
+        {"a dot alone", ".", hidden},
         {"name of a directory", "hra", "Tohle jméno patří adresáři, ne souboru, ty popleto."},
         {"read-only file", "stara", "Ten soubor je jen pro čtení, přepsat ho nesmíš."},
         {"a pipe", "roura", "Pod tímhle jménem je roura nebo zařízení, žádný soubor."},
