@@ -63,4 +63,31 @@ cp bad.txt data/lokace1.txt
 output=$("$MKTEX" data/lokace1.txt out.tex 2>&1)
 e2e_assert_eq "data/lokace1.txt:2: '%' here would be taken for the header of section 'B'" "$output" "message with the data path"
 
-e2e_pass "mktex encodes good sources and names every fault"
+# The page's quiet copy: the same characters and line ends, every noise
+# digit 0; a file of an odd length is no encoded text file.
+QUIETTEX=$(e2e_binary tools/quiettex/qxb_quiettex)
+printf '%%A\nžluťoučký kůň\n%%\n' > good.txt
+"$MKTEX" good.txt noisy.tex || e2e_fail "mktex refused a good source"
+"$QUIETTEX" noisy.tex quiet.tex || e2e_fail "quiettex refused a file mktex wrote"
+python3 - noisy.tex quiet.tex <<'PY' || e2e_fail "the quiet copy is not the same text without noise"
+import struct, sys
+def words(name):
+    data = open(name, "rb").read()
+    return struct.unpack("<%dH" % (len(data) // 2), data)
+noisy, quiet = words(sys.argv[1]), words(sys.argv[2])
+char = lambda w: (w // 10) % 100 + 100 * (w // 10000)
+# The word of a character with both noise digits 0.
+quiet_word = lambda c: 10 * c + 10000 * (10 * c // 1000)
+assert len(noisy) == len(quiet)
+assert any(w != quiet_word(char(w)) for w in noisy if w != 30000), "mktex wrote no noise to take away"
+for a, b in zip(noisy, quiet):
+    assert (a == 30000) == (b == 30000)
+    if b != 30000:
+        assert char(a) == char(b) and b == quiet_word(char(b))
+PY
+printf 'abc' > odd.tex
+output=$("$QUIETTEX" odd.tex out.tex 2>&1) && e2e_fail "quiettex took a file of an odd length"
+e2e_assert_eq "odd.tex: an odd number of bytes, no encoded text file" "$output" "quiettex's message"
+[ ! -e out.tex ] && [ ! -e out.tex.part ] || e2e_fail "quiettex left a file behind"
+
+e2e_pass "mktex encodes good sources and names every fault; quiettex takes the noise away"
