@@ -164,6 +164,24 @@ bool holdsPlace(const ScreenModel& model, int row)
     return false;
 }
 
+// A part of the status line that changed, without the words at its end
+// that its last telling ended with too: "Points: 5 of 255" after "Points: 0
+// of 255" is "Points: 5", the listener knows the rest.
+std::string_view changedHead(std::string_view part, std::string_view before)
+{
+    std::size_t end = part.size();
+    std::size_t beforeEnd = before.size();
+    while (end > 0 && beforeEnd > 0) {
+        const std::size_t word = part.rfind(' ', end - 1);
+        const std::size_t beforeWord = before.rfind(' ', beforeEnd - 1);
+        if (word == std::string_view::npos || beforeWord == std::string_view::npos) break;
+        if (part.substr(word, end - word) != before.substr(beforeWord, beforeEnd - beforeWord)) break;
+        end = word;
+        beforeEnd = beforeWord;
+    }
+    return part.substr(0, end);
+}
+
 }  // namespace
 
 Reader newReader(CodePage page)
@@ -242,7 +260,7 @@ std::string tellChanges(Reader& reader, ScreenModel& model, Input kind)
         for (std::size_t i = 0; i < parts.size(); ++i) {
             if (sameParts && parts[i] == reader.status[i]) continue;
             if (!out.empty()) out += ' ';
-            out += parts[i];
+            out += sameParts ? changedHead(parts[i], reader.status[i]) : std::string_view(parts[i]);
         }
         out += "\n\n";
         reader.status = std::move(parts);

@@ -13,7 +13,9 @@
 //   into one paragraph line; a blank row between texts gives a blank line;
 // - a row that did not change is not told again; the status line (the
 //   header) only when its text changed since it was last told, and then
-//   only its parts that changed (the score, not the title);
+//   only its parts that changed (the score, not the title), and of such a
+//   part not the words at its end that it ended with before ("Points: 5",
+//   not "Points: 5 of 255" again);
 // - the place's description (console::placeDescription) is told whole
 //   whenever any row of it changed, or its brief form in its stead, on a
 //   line of its own; after a look the whole screen is told once more;
