@@ -275,12 +275,20 @@ std::string tellChanges(Reader& reader, ScreenModel& model, Input kind)
     if (again) reader.shown.fill(std::string(1, '\0'));  // matches no row
     bool placeChanged = false;
     int lastPlaceRow = 0;
+    std::string place;  // the description's rows as they read
     for (int row = 1; row <= screenRows; ++row) {
         if (row == skipped || !holdsPlace(model, row)) continue;
         lastPlaceRow = row;
         const auto& shown = reader.shown[static_cast<std::size_t>(row - 1)];
-        if (readRow(row, rowCells(reader, model, row, false)).text != shown) placeChanged = true;
+        std::string text = readRow(row, rowCells(reader, model, row, false)).text;
+        if (text != shown) placeChanged = true;
+        place += text;
+        place += '\n';
     }
+    // The same description drawn again where a dialog or an answer covered
+    // it: the listener has not moved and nothing of the place changed.
+    if (placeChanged && !again && place == reader.place) placeChanged = false;
+    if (placeChanged || again) reader.place = place;
     const std::string brief = again ? std::string() : speechText(bytesUtf8(model.placeBrief(), reader.page));
 
     std::vector<RowRead> rows;

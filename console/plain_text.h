@@ -18,7 +18,9 @@
 //   not "Points: 5 of 255" again);
 // - the place's description (console::placeDescription) is told whole
 //   whenever any row of it changed, or its brief form in its stead, on a
-//   line of its own; after a look the whole screen is told once more;
+//   line of its own; not when it is drawn again as it was last told (after
+//   a dialog over it, the player has not moved); after a look the whole
+//   screen is told once more;
 // - the wait's line: at the command prompt and at a line of text, the text
 //   before the cursor on its row (the prompt, "> "); at a key wait
 //   "[Enter]"; at a choice the line the game gave for it (console::
@@ -42,6 +44,7 @@ struct Reader {
     CodePage page = CodePage::cp852;
     std::array<std::string, screenRows> shown;  // each row as input was last taken
     std::vector<std::string> status;            // the status line's parts as last told
+    std::string place;                          // the place's description as last told
     bool hintTold = false;
     // An answer the game echoes at a choice (the overwrite question's key)
     // counts as read: its cell is not read while it holds the echo.
