@@ -90,5 +90,5 @@ e2e_send_keys Enter
 e2e_wait_gone "Jdeš po rozbitém chodníku" 10
 e2e_wait_for "Stojíš na tramvajové zastávce" 10 "the stop again"
 e2e_assert_contains "Na východ se táhne chodník k samoobsluze Union." "the stop's whole description"
-e2e_assert_not_contains "Cesty:" "the brief form on the screen"
+e2e_assert_not_contains "Na tramvajové zastávce" "the name line on the screen"
 e2e_pass "a listener hears places seen before briefly, and whole when asked"
