@@ -4,9 +4,10 @@
 // console.cpp and line_input.cpp; a realisation shows that model to the
 // player where the program blocks, gives keys, sounds tones and keeps time.
 //
-// Each realisation is one table of these functions. A program uses the one
-// its console library names as the default (defaultBackend), unless it
-// chooses another with useBackend before console::start.
+// Each realisation is one table of these functions, which its header gives
+// out (terminalConsole, plainConsole, windowConsole, virtualConsole,
+// browserConsole). A program's start-up chooses one with useBackend before
+// console::start; the realisations' libraries choose nothing themselves.
 #pragma once
 
 #include <cstdint>
@@ -42,9 +43,9 @@ struct Backend {
 // The realisation used from now on. Before console::start.
 void useBackend(const Backend& backend);
 
-// The realisation of the console library the program is linked with; each
-// realisation library defines it once.
-const Backend& defaultBackend();
+// Microseconds of the time of day: the seed of the realisations that keep
+// the wall clock's time.
+std::uint64_t timeOfDaySeed();
 
 // "Runtime error N", with ": " and the file's name when there is one.
 std::string runtimeErrorText(int errorNumber, std::string_view fileName);

@@ -1,11 +1,12 @@
 // The console operations, written once for every realisation: the screen,
 // the cursor and the colours are the one model's; what blocks goes to the
 // realisation in use, after it has brought the player's view up to date.
-#include <cstdlib>
-
 #include "console/backend.h"
 
+#include <sys/time.h>
+
 #include <cstdio>
+#include <cstdlib>
 
 #include "console/console.h"
 #include "console/screen_model.h"
@@ -14,7 +15,7 @@ namespace qxb::console {
 namespace {
 
 struct Console {
-    const Backend* backend = nullptr;  // none chosen: the library's default
+    const Backend* backend = nullptr;  // the program's start-up chooses it
     ScreenModel model;
     std::uint32_t randomState = 1;
     ShortString inputSays;
@@ -22,7 +23,14 @@ struct Console {
 
 Console c;
 
-const Backend& realisation() { return c.backend != nullptr ? *c.backend : defaultBackend(); }
+const Backend& realisation()
+{
+    if (c.backend == nullptr) {
+        std::fputs("qxb: the program chose no console before it used one\n", stderr);
+        std::abort();
+    }
+    return *c.backend;
+}
 
 }  // namespace
 
@@ -35,6 +43,13 @@ void resetScreen()
     c.model = ScreenModel{};
     c.randomState = 1;
     c.inputSays.clear();
+}
+
+std::uint64_t timeOfDaySeed()
+{
+    timeval tv{};
+    gettimeofday(&tv, nullptr);
+    return static_cast<std::uint64_t>(tv.tv_sec) * 1000000u + static_cast<std::uint64_t>(tv.tv_usec);
 }
 
 std::string runtimeErrorText(int errorNumber, std::string_view fileName)

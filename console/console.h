@@ -1,11 +1,14 @@
 // The PC text console, keyboard and speaker: the only way the game and the
 // installer reach the player. The operations are written once over one
 // 80x25 model of the screen (console.cpp); a realisation only shows that
-// model, gives keys, sounds tones and keeps time (console/backend.h). The
-// terminal one (ncursesw and PortAudio) serves the programs, the plain-text
-// one (lines on standard output and input) serves `qxb --plain`, and the
-// virtual one (an in-memory screen with a scripted keyboard and a virtual
-// clock) the tests. Callers never know which one they run on.
+// model, gives keys, sounds tones and keeps time (console/backend.h). There
+// are five, listed in console/realisations.h: the terminal (ncursesw and
+// PortAudio) for qxb and the installer, the plain-text stream (lines on
+// standard output and input) for `qxb --plain`, the window (SDL2) for
+// qxb-window, the web page (WebAssembly), and the virtual one (an in-memory
+// screen with a scripted keyboard and a virtual clock) for the tests and
+// the tools. Each program's start-up chooses one; callers never know which
+// one they run on.
 //
 // Screen positions are column 1..80 and row 1..25, column first. Characters
 // are single bytes of the program's code page. Text colours are 0..15; a

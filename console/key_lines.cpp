@@ -64,6 +64,51 @@ std::string_view controlKeyName(unsigned char byte)
     return {};
 }
 
+LineKeys keysOfLine(std::string_view line, Input kind, CodePage page, unsigned char sent)
+{
+    LineKeys given;
+    const bool lineOfText = kind == Input::command || kind == Input::text;
+    const unsigned char code = sent != 0 ? sent : namedKey(line, lineOfText);
+    const char enter = static_cast<char>(key::enter);
+    // A function key at a key wait is a command too: kept for the prompt.
+    if (kind == Input::key && code >= key::f1 && code <= key::f10) {
+        given.kept = keyName(code);
+        given.keys = enter;
+        return given;
+    }
+    if (code != 0) {
+        given.keys = {static_cast<char>(key::extended), static_cast<char>(code)};
+        // F3 on a line of its own: the last command, run at once.
+        if (kind == Input::command && code == key::f3) given.keys += enter;
+        return given;
+    }
+    const std::string bytes = lineBytes(line, page);
+    switch (kind) {
+    case Input::key:
+        // Any key goes on; a command typed here is kept for the prompt.
+        if (line.find_first_not_of(" \t") != std::string_view::npos) given.kept = line;
+        given.keys = enter;
+        return given;
+    case Input::choice:
+        if (line.empty()) {
+            given.keys = enter;
+        } else if (const unsigned char control = namedControlKey(line); control != 0) {
+            // A control key by its name ("Esc" says no to the overwrite question).
+            given.keys = static_cast<char>(control);
+        } else if (bytes.size() == 1) {
+            given.keys = bytes;
+        } else {
+            given.taken = false;
+        }
+        return given;
+    case Input::text:
+    case Input::command:
+        break;
+    }
+    given.keys = bytes + enter;
+    return given;
+}
+
 std::string lineBytes(std::string_view utf8, CodePage page)
 {
     std::string bytes;

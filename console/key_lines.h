@@ -36,6 +36,16 @@ unsigned char namedControlKey(std::string_view line);
 // an empty line, and the codes no key gives).
 std::string_view controlKeyName(unsigned char byte);
 
+// What one line gives at a wait of `kind`, as the plain-text console and
+// the page's reading view take it. `sent`: the extended key the line is as
+// a terminal sends it (F1 as ESC O P), or 0.
+struct LineKeys {
+    bool taken = true;  // false: the wait takes no such line (a word at a choice)
+    std::string keys;   // the PC's bytes, an extended key as 0 and its code
+    std::string kept;   // a command typed at a key wait, for the next prompt
+};
+LineKeys keysOfLine(std::string_view line, Input kind, CodePage page, unsigned char sent = 0);
+
 // A UTF-8 line as bytes of `page`; characters the page lacks are left out.
 std::string lineBytes(std::string_view utf8, CodePage page);
 

@@ -136,6 +136,11 @@ bool isParameter(char32_t c) { return c >= 0x30 && c <= 0x3F; }
 bool isIntermediate(char32_t c) { return c >= 0x20 && c <= 0x2F; }
 bool isFinal(char32_t c) { return c >= 0x40 && c <= 0x7E; }
 
+// The second character of an OSC, DCS, SOS, PM or APC string.
+bool opensString(char32_t c) { return c == ']' || c == 'P' || c == 'X' || c == '^' || c == '_'; }
+
+constexpr char32_t bell = 7;
+
 // Whether s[0..n) (ESC first) is a whole CSI or SS3 sequence yet. rxvt's
 // '$' (Shift) ends a sequence, though it is an intermediate byte.
 Shape shapeOf(const char32_t* s, std::size_t n)
@@ -298,6 +303,7 @@ void KeyDecoder::clear()
     popped_ = pushed_;
     sequenceLength_ = 0;
     utf8Need_ = 0;
+    readingAway_ = ReadAway::none;
     loneEscapeAt_ = -1;
     break_ = false;
     suspend_ = false;
@@ -362,9 +368,21 @@ void KeyDecoder::take(char32_t ch, long long nowMs)
         break_ = true;
         return;
     }
+    if (readingAway_ != ReadAway::none) {
+        readAway(ch, nowMs);
+        return;
+    }
     if (sequenceLength_ > 0) {
         sequence_[sequenceLength_++] = ch;
         lastInput_ = nowMs;
+        if (sequenceLength_ == 3 && opensString(sequence_[1])) {
+            // A string: what follows its introducer at once is read away.
+            sequenceLength_ = 0;
+            readingAway_ = ReadAway::string;
+            readAway(ch, nowMs);
+            return;
+        }
+        if (sequenceLength_ == 2 && opensString(ch)) return;  // a string, or Alt with the key when nothing follows
         if (sequenceLength_ == 2 && ch != '[' && ch != 'O' && ch != esc) {
             sequenceLength_ = 0;
             escaped(ch);
@@ -373,7 +391,10 @@ void KeyDecoder::take(char32_t ch, long long nowMs)
         switch (shapeOf(sequence_.data(), sequenceLength_)) {
         case Shape::incomplete:
             if (sequenceLength_ < sequenceCapacity) return;
-            break;  // too long to be a key
+            // Too long to be a key: the rest goes up to the final byte.
+            sequenceLength_ = 0;
+            readingAway_ = ReadAway::csi;
+            return;
         case Shape::complete:
             sequenceDone();
             return;
@@ -385,17 +406,44 @@ void KeyDecoder::take(char32_t ch, long long nowMs)
             take(ch, nowMs);
             return;
         }
-        sequenceLength_ = 0;
-        pushExtended(key::unknown);
         return;
     }
     character(ch, nowMs);
 }
 
+void KeyDecoder::readAway(char32_t ch, long long nowMs)
+{
+    lastInput_ = nowMs;
+    switch (readingAway_) {
+    case ReadAway::none: return;
+    case ReadAway::csi:
+        if (isParameter(ch) || isIntermediate(ch)) return;
+        readingAway_ = ReadAway::none;
+        pushExtended(key::unknown);
+        if (!isFinal(ch)) take(ch, nowMs);  // a character no CSI holds breaks it and starts afresh
+        return;
+    case ReadAway::string:
+        if (ch == bell) readingAway_ = ReadAway::none;
+        if (ch == esc) readingAway_ = ReadAway::stringEscape;
+        return;
+    case ReadAway::stringEscape:
+        readingAway_ = ReadAway::none;
+        if (ch == '\\') return;  // ST
+        // An Esc that is not the string's end begins a sequence of its own.
+        character(esc, nowMs);
+        take(ch, nowMs);
+        return;
+    }
+}
+
 void KeyDecoder::expire(long long nowMs)
 {
     if (!midSequence() || nowMs < lastInput_ + escapeTimingMs_) return;
-    if (utf8Need_ > 0) utf8Broken(nowMs);
+    if (utf8Need_ > 0) utf8Broken(nowMs);  // its unknown key goes where a character would
+    // A sequence being read away whose rest never came: a CSI is still one
+    // key, a string none.
+    if (readingAway_ == ReadAway::csi) pushExtended(key::unknown);
+    readingAway_ = ReadAway::none;
     if (sequenceLength_ > 0) endSequence();
 }
 

@@ -15,6 +15,13 @@
 //   families, with the xterm modifier parameter (ESC [ 1 ; 5 D is
 //   Ctrl+Left) and rxvt's modifier finals (^ Ctrl, $ Shift, @ both), give
 //   the BIOS codes of the same keys; one the table lacks is key::unknown.
+// - A sequence is read away whole and never typed, however long it is:
+//   a CSI (ESC [) or SS3 (ESC O) too long for any key to its final byte
+//   (0x40..0x7E), which gives one key::unknown; a string (ESC ], ESC P,
+//   ESC X, ESC ^, ESC _: OSC, DCS, SOS, PM, APC) to its BEL or its ST
+//   (ESC \), which gives no key at all. Decoding then starts afresh. A
+//   string's introducer alone, with nothing after it within the escape
+//   timing, is Alt with that key (Alt+], Alt+P).
 // - Esc with a character at once (within the escape timing, as the
 //   terminal sends Alt+letter) is one key: Alt+letter's scan code, Alt+Enter,
 //   Alt+Backspace and so on; Esc before a whole sequence is Alt with that
@@ -64,12 +71,14 @@ public:
     void takeUnknownKey() { pushExtended(key::unknown); }
     // A key that came decoded already (the browser's): 0 and its BIOS code.
     void takeExtendedKey(unsigned char code) { pushExtended(code); }
+    // A key that came as the PC's byte already (a line the page sends whole).
+    void takePcKey(unsigned char byte) { push(byte); }
     // Time has passed: a sequence that waited out the escape timing ends.
     void expire(long long nowMs);
     // When expire has something to end, or -1.
     long long deadline() const { return midSequence() ? lastInput_ + escapeTimingMs_ : -1; }
     // A sequence (of escape or of UTF-8) has begun and is not complete yet.
-    bool midSequence() const { return sequenceLength_ > 0 || utf8Need_ > 0; }
+    bool midSequence() const { return sequenceLength_ > 0 || utf8Need_ > 0 || readingAway_ != ReadAway::none; }
 
     bool hasKey() const { return count_ > 0; }
     unsigned char nextKey();  // the oldest byte of the queue (hasKey first)
@@ -97,6 +106,15 @@ private:
     void escaped(char32_t ch);
     void sequenceDone();
     void endSequence();
+    void readAway(char32_t ch, long long nowMs);
+
+    // What of a sequence is being read away (see the header's notes).
+    enum class ReadAway {
+        none,
+        csi,            // a CSI or SS3 too long for a key: up to its final byte
+        string,         // an OSC, DCS, SOS, PM or APC string: up to BEL or ESC '\'
+        stringEscape,   // an Esc inside a string: '\' ends it, else the Esc begins anew
+    };
 
     CodePage page_;
     int escapeTimingMs_;
@@ -111,6 +129,8 @@ private:
     std::size_t sequenceLength_ = 0;
     long long sequenceStart_ = 0;
     long long lastInput_ = 0;
+
+    ReadAway readingAway_ = ReadAway::none;
 
     long long loneEscapeAt_ = -1;         // when the last lone Esc was pressed, for the digit window
     unsigned long long loneEscapeIndex_ = 0;  // its place in the queue's count

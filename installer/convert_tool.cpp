@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "console/console.h"
+#include "console/realisations.h"
 #include "console/virtual/virtual_console.h"
 #include "installer/installer.h"
 #include "textfiles/codec.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv)
         return 2;
     }
     qxb::NoiseGenerator noise{*seed};
+    qxb::console::useBackend(qxb::console::virtualConsole());
     qxb::console::start(qxb::CodePage::cp852);
     try {
         qxb::installer::convertTextFile(argv[1], argv[2], noise);

@@ -1,5 +1,7 @@
-// QXB in a web page: the game with the browser's console. The page passes
-// no command line; the program's file is "qxb" in the game's folder.
+// QXB in a web page: the game with the browser's console. The program's
+// file is "qxb" in the game's folder. The page's command line holds at
+// most "--classic" (the module's `arguments`), the original's parser alone
+// as on the terminal; anything else is left alone.
 //
 // The page's "Saves…" asks the game itself what an uploaded file may be
 // called and whether it is a save the game loads, so the rules are the
@@ -10,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/realisations.h"
 #include "game/saves/saves.h"
 #include "game/shell/shell.h"
 #include "textfiles/codepages.h"
@@ -63,4 +66,11 @@ EMSCRIPTEN_KEEPALIVE const char* qxb_save_trouble(const unsigned char* bytes, in
 
 }  // extern "C"
 
-int main() { qxb::gameMain("qxb"); }
+int main(int argc, char** argv)
+{
+    qxb::console::useBackend(qxb::console::browserConsole());
+    bool classicParser = false;
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == "--classic") classicParser = true;
+    qxb::gameMain("qxb", classicParser);
+}

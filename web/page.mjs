@@ -2,14 +2,14 @@
 // the focus, the touch row, the end and the failures, and the game's module
 // (qxb-EDITION.js, one for each edition of editions.txt, which the build
 // lists in editions.mjs), which calls in through Module.qxbHost
-// (console/browser/browser.js). The screen, the speaker and the saves are
-// modules of their own.
+// (console/browser/browser.js). The screen, the speaker, the saves and the
+// reading view are modules of their own.
 import { createSpeaker } from './audio.mjs';
 import { editions } from './editions.mjs';
 import { keyEventOf, modifierOnly, pageAction, touchKeyOf } from './keys.mjs';
 import { createReader } from './reader.mjs';
 import { createSaves } from './saves.mjs';
-import { createScreen } from './screen.mjs';
+import { createScreen, fitScale } from './screen.mjs';
 
 const $ = (id) => document.getElementById(id);
 const params = new URLSearchParams(location.search);
@@ -48,6 +48,16 @@ let game = null;
 let started = false;  // the start screen has been passed
 let touch = false;
 let offlineAsked = false;  // the service worker is registered once
+
+// A cell narrower than this (CSS pixels; the PC's is 9) is too small to
+// read: the page shows the reading view by itself, as it does on a touch
+// screen. The view's button forces either view, remembered.
+const smallestCell = 8.5;
+let forcedView = settings.get('qxb-view');
+let readingOn = false;
+let reading = null;  // reading.mjs, once loaded
+let readingLoad = null;
+let lastWait = { kind: 'key', line: '' };
 
 // Calls the game's function `name` with `strings` as C strings, then the
 // numbers. The game is asleep in a key read or a delay whenever the page
@@ -103,6 +113,11 @@ const api = {
   get tones() { return speaker.tones; },
   speaker: () => ({ sounding: speaker.sounding(), silenced: speaker.silenced }),
   saves: () => saves.saves(),
+  // What the game waits for (kind, its line), and the view shown.
+  waits: () => ({ ...lastWait }),
+  view: () => (readingOn ? 'reading' : 'screen'),
+  // The command line the game was started with.
+  programArguments: () => (game && game.module ? [...game.module.arguments] : []),
   storage: () => storage(),
   // For the tests: the screen as the game holds it, to draw natively.
   shownScreen: () => (gameReady() ? shownScreen() : null),
@@ -147,8 +162,10 @@ function host(g) {
   return {
     present(rgba, width, height, changed, text, column, row, visible) {
       if (game !== g) return;
+      const first = !g.presented;
       g.presented = true;
       screen.present(rgba, width, height, changed, text, column, row, visible);
+      if (first) showView();  // the frame's size tells how large a cell would be
       keepOffline();
     },
     waitEvent(timeoutMs) {
@@ -175,6 +192,12 @@ function host(g) {
     speak(lines) {
       if (game === g) reader.speak(lines);
     },
+    wait(kind, line, kept) {
+      if (game !== g) return;
+      lastWait = { kind, line };
+      showWait();
+      if (reading) reading.waits(kind, line, kept);
+    },
     storageReady(error) {
       api.storageError = error;
       if (error) setStatus(`Saves will not be kept: this browser refuses the page its storage (${error}).`);
@@ -185,6 +208,7 @@ function host(g) {
       api.exitCode = exitCode;
       api.report = report;
       api.state = 'ended';
+      $('waits').textContent = '';
       const how = exitCode === 255 ? 'ended by Ctrl+Break' : 'ended';
       $('ended-text').textContent = `The game ${how} (exit code ${exitCode})${report ? ': ' + report : ''}.`;
       $('ended').hidden = false;
@@ -204,11 +228,14 @@ async function loadGame() {
   $('ended').hidden = true;
   $('text').lang = languages[edition];
   $('reader-log').lang = languages[edition];
+  $('waits').lang = languages[edition];
+  $('line').lang = languages[edition];
   screen.clear();
   const factory = factories[edition];
   const config = {
     qxbHost: host(g),
     thisProgram: 'qxb',
+    arguments: $('classic').checked ? ['--classic'] : [],
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     onAbort: (what) => fail(`the game stopped while loading (${what})`),
@@ -226,7 +253,8 @@ async function loadGame() {
 }
 
 function focusGame() {
-  $('stage').focus({ preventScroll: true });
+  if (readingOn && reading && api.state === 'running') reading.focus();
+  else $('stage').focus({ preventScroll: true });
 }
 
 function startGame() {
@@ -270,14 +298,30 @@ function giveKey(fields) {
   if (!gameReady()) return false;
   const bits = [fields.shift, fields.ctrl, fields.alt, fields.altGraph, fields.meta].map((on) => (on ? 1 : 0));
   const taken = callGame('qxb_key_event', [fields.code, fields.key], bits) !== 0;
-  if (taken) wake(game);
+  if (taken) given();
   return taken;
+}
+
+// A line sent whole (the reading view's field): true when the game took
+// it, false when the wait takes no such line, null when no game runs.
+function giveLine(text) {
+  if (!gameReady() || api.state !== 'running') return null;
+  speaker.unlock();
+  const taken = callGame('qxb_line_event', [text]) !== 0;
+  if (taken) given();
+  return taken;
+}
+
+// The game has input: it wakes, and its wait is over.
+function given() {
+  $('waits').textContent = '';
+  wake(game);
 }
 
 function giveText(text) {
   if (!text || !gameReady() || api.state !== 'running') return;
   callGame('qxb_text_event', [text]);
-  wake(game);
+  given();
 }
 
 function paste() {
@@ -326,7 +370,7 @@ window.addEventListener('keydown', (e) => {
 
 // A paste from the browser's menu (the screen's context menu offers it).
 document.addEventListener('paste', (e) => {
-  if (api.state !== 'running' || $('saves').open) return;
+  if (api.state !== 'running' || $('saves').open || e.target === $('line')) return;
   const text = e.clipboardData && e.clipboardData.getData('text/plain');
   e.preventDefault();
   giveText(text);
@@ -427,6 +471,7 @@ $('saves').addEventListener('close', focusGame);
 function showTouchKeys() {
   touch = true;
   $('touch-keys').hidden = false;
+  showView();
   screen.fit();
 }
 if (window.matchMedia && window.matchMedia('(pointer: coarse)').matches) showTouchKeys();
@@ -435,8 +480,10 @@ $('touch-keys').addEventListener('click', (e) => {
   const button = e.target.closest('button');
   if (!button || api.state !== 'running') return;
   speaker.unlock();
-  giveKey(touchKeyOf(button.dataset.code, button.dataset.key));
-  if (touch) $('typing').focus({ preventScroll: true });
+  const field = readingOn && reading;
+  if (!(field && reading.touchKey(button.dataset.code))) giveKey(touchKeyOf(button.dataset.code, button.dataset.key));
+  if (field) reading.focus();
+  else if (touch) $('typing').focus({ preventScroll: true });
 });
 $('stage').addEventListener('click', () => {
   if (touch && api.state === 'running') $('typing').focus({ preventScroll: true });
@@ -453,6 +500,94 @@ $('typing').addEventListener('keydown', (e) => {
     giveKey(keyEventOf(e));
   }
 });
+
+// --- the view: the PC's screen or the reading view ----------------------------
+
+
+// The width of a cell of the PC's screen in the window, in CSS pixels, from
+// the frame's size and the screen's columns as the game gives them.
+function cellWidth() {
+  const canvas = $('canvas');
+  const columns = Array.from(screen.text().split('\n')[0] || '').length;
+  if (!canvas.width || !columns) return Infinity;
+  const ratio = window.devicePixelRatio || 1;
+  const room = { width: document.documentElement.clientWidth, height: window.innerHeight - $('bar').offsetHeight };
+  const scale = fitScale(room, { width: canvas.width, height: canvas.height }, ratio);
+  return ((scale / ratio) * canvas.width) / columns;
+}
+
+// By itself: on a phone or a tablet (a touch screen is the pointer), or
+// where the cells would be too small.
+function readingWanted() {
+  if (forcedView === 'reading' || forcedView === 'screen') return forcedView === 'reading';
+  const coarse = !!(window.matchMedia && window.matchMedia('(pointer: coarse)').matches);
+  return coarse || cellWidth() < smallestCell;
+}
+
+function loadReading() {
+  if (!readingLoad) {
+    readingLoad = import('./reading.mjs').then(({ createReading }) => {
+      reading = createReading({ form: $('reading'), wait: $('reading-wait'), field: $('line') },
+        { sendLine: giveLine, giveKey, answer: reader.answer });
+      reading.waits(lastWait.kind, lastWait.line, '');
+    });
+  }
+  return readingLoad;
+}
+
+function showView() {
+  const wanted = readingWanted();
+  if (wanted === readingOn) return;
+  readingOn = wanted;
+  document.body.classList.toggle('reading', wanted);
+  reader.setReading(wanted);
+  $('view').textContent = wanted ? 'PC screen' : 'Reading view';
+  if (reading) reading.show(wanted);
+  if (!wanted) {
+    screen.fit();
+    return;
+  }
+  loadReading().then(() => {
+    reading.show(readingOn);
+    if (readingOn && api.state === 'running') reading.focus();
+  }).catch((e) => {
+    readingLoad = null;
+    setStatus(`The reading view did not load (${e.message}).`);
+  });
+}
+
+// Under the PC's screen: a key wait and a choice's keys. DEPARTS: the PC
+// showed no sign of a key wait, and a command typed on lost its first
+// letter to it unseen; the key that ends the wait is still used up here.
+function showWait() {
+  const { kind, line } = lastWait;
+  $('waits').textContent = kind === 'key' ? 'The game waits for a key.' : kind === 'choice' ? line : '';
+}
+
+$('view').addEventListener('click', () => {
+  forcedView = readingOn ? 'screen' : 'reading';
+  settings.set('qxb-view', forcedView);
+  showView();
+  focusGame();
+});
+window.addEventListener('resize', showView);
+
+// The classic parser (the game's --classic) is the game's from its start:
+// a change starts a new game, as another edition does.
+$('classic').checked = settings.get('qxb-classic') === '1';
+$('classic').addEventListener('change', () => {
+  const box = $('classic');
+  if (api.state === 'running' && !confirm('Start a new game with the other parser? The game being played ends (its saves stay).')) {
+    box.checked = !box.checked;
+    focusGame();
+    return;
+  }
+  settings.set('qxb-classic', box.checked ? '1' : '0');
+  speaker.tone(0);
+  focusGame();
+  playAgain();
+});
+showView();
 
 // --- the start ---------------------------------------------------------------
 

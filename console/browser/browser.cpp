@@ -28,6 +28,8 @@
 #include "console/backend.h"
 #include "console/browser/dom_keys.h"
 #include "console/console.h"
+#include "console/key_lines.h"
+#include "console/realisations.h"
 #include "console/plain_text.h"
 #include "console/screen_model.h"
 #include "console/terminal_keys.h"
@@ -49,6 +51,10 @@ void qxb_end(int exitCode, const char* report);
 // Lines for a screen reader (UTF-8, each ending in a line end): what changed
 // and what the game waits for, the same lines `qxb --plain` writes.
 void qxb_speak(const char* lines);
+// What the game waits for, at each new wait: "key", "choice", "text" or
+// "command", the wait's line as qxb_speak ends with it, and the command
+// typed at an earlier key wait that this prompt takes now (or "").
+void qxb_wait(const char* kind, const char* line, const char* kept);
 }
 
 namespace qxb::console::browser {
@@ -83,6 +89,11 @@ struct Browser {
     Input kind = Input::key;
     bool midLine = false;     // keys of a line being typed: its wait was told
     bool secondCode = false;  // the last key given was the 0 of an extended key
+    // Lines sent at key waits, for the next prompts, oldest first; one more
+    // than the ring holds is not kept.
+    std::array<ShortString, 16> commands;
+    std::size_t firstCommand = 0;
+    std::size_t commandCount = 0;
 };
 
 Browser b;
@@ -199,6 +210,7 @@ long long nextBlinkIn()
 [[noreturn]] void ctrlBreak()
 {
     b.keys.clear();
+    b.commandCount = 0;
     showBreak();
     finish(breakExitCode, std::string());
 }
@@ -229,14 +241,51 @@ void stop() { qxb_tone(0); }
 // wait, and within a line being typed only when the screen changed. The
 // prompt's hint (function keys typed as words) is the plain-text console's
 // own: the page has the keys themselves.
-void tellWait()
+std::string_view kindName(Input kind)
+{
+    switch (kind) {
+    case Input::key: return "key";
+    case Input::choice: return "choice";
+    case Input::text: return "text";
+    case Input::command: break;
+    }
+    return "command";
+}
+
+void tellWait(const std::string& kept)
 {
     ScreenModel& model = screenModel();
     std::string text = plain::tellChanges(b.reader, model, b.kind);
     if (b.midLine && text.empty()) return;
-    text += plain::waitLine(b.reader, model, b.kind, inputSays());
+    const std::string wait = plain::waitLine(b.reader, model, b.kind, inputSays());
+    text += wait;
     text += '\n';
     qxb_speak(text.c_str());
+    qxb_wait(std::string(kindName(b.kind)).c_str(), wait.c_str(), kept.c_str());
+}
+
+// The PC's bytes of a line (0 and a code for an extended key) into the queue.
+void typeLine(const std::string& keys)
+{
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(keys[i]);
+        if (byte == key::extended && i + 1 < keys.size())
+            b.keys.takeExtendedKey(static_cast<unsigned char>(keys[++i]));
+        else
+            b.keys.takePcKey(byte);
+    }
+}
+
+// At a new command prompt with nothing typed, the command a key wait kept
+// is typed, as `qxb --plain` does; gives it, or "".
+std::string typeKeptCommand()
+{
+    if (b.kind != Input::command || b.midLine || b.keys.hasKey() || b.commandCount == 0) return {};
+    const std::string line(b.commands[b.firstCommand].view());
+    b.firstCommand = (b.firstCommand + 1) % b.commands.size();
+    --b.commandCount;
+    typeLine(keysOfLine(line, Input::command, b.page).keys);
+    return line;
 }
 
 // After a key: what the game echoed counts as read; a line goes on until
@@ -258,7 +307,7 @@ unsigned char readKey()
 {
     if (!b.started) return key::enter;
     b.schedule = 0;  // the player's time is no part of a run of delays
-    if (!b.secondCode) tellWait();
+    if (!b.secondCode) tellWait(typeKeptCommand());
     for (;;) {
         b.keys.expire(nowMs());
         checkBreak();
@@ -353,7 +402,7 @@ constexpr Backend backend = {
 
 namespace qxb::console {
 
-const Backend& defaultBackend() { return browser::backend; }
+const Backend& browserConsole() { return browser::backend; }
 
 }  // namespace qxb::console
 
@@ -405,6 +454,24 @@ EMSCRIPTEN_KEEPALIVE void qxb_text_event(const char* text)
         if (*ch == 0x7F) b.keys.take('\b', nowMs());
         else if (*ch >= 0x20) b.keys.take(*ch, nowMs());
     }
+}
+
+// A line the page sent whole (its reading view's field): the keys it gives
+// at the present wait, as `qxb --plain` takes a line. 0 when the wait takes
+// no such line (a word at a choice): nothing is typed.
+// DEPARTS: the PC used up the key that ended a key wait; a line typed there
+// ends the wait and is kept whole for the next prompt, so no letter of a
+// command typed on is lost.
+EMSCRIPTEN_KEEPALIVE int qxb_line_event(const char* text)
+{
+    using namespace qxb::console::browser;
+    if (!b.started) return 0;
+    const qxb::console::LineKeys given = qxb::console::keysOfLine(text, b.kind, b.page);
+    if (!given.taken) return 0;
+    if (!given.kept.empty() && b.commandCount < b.commands.size())
+        b.commands[(b.firstCommand + b.commandCount++) % b.commands.size()] = std::string_view(given.kept);
+    typeLine(given.keys);
+    return 1;
 }
 
 // The screen the page shows now, for its tests to draw natively: the

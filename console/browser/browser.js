@@ -27,4 +27,8 @@ mergeInto(LibraryManager.library, {
   qxb_speak: function(lines) {
     if (Module.qxbHost.speak) Module.qxbHost.speak(UTF8ToString(lines));
   },
+
+  qxb_wait: function(kind, line, kept) {
+    if (Module.qxbHost.wait) Module.qxbHost.wait(UTF8ToString(kind), UTF8ToString(line), UTF8ToString(kept));
+  },
 });

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "console/backend.h"
+#include "console/realisations.h"
 #include "console/key_lines.h"
 #include "console/plain_text.h"
 #include "console/speaker/speaker.h"
@@ -120,53 +121,14 @@ unsigned char terminalKey(std::string_view line)
     return decoder.nextKey();
 }
 
-bool blankLine(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
-
 // The keys one line gives at the present kind of input; false when the wait
 // takes no such line (a word at a choice).
 bool takeLine(std::string_view line)
 {
-    const bool lineOfText = p.kind == Input::command || p.kind == Input::text;
-    unsigned char code = terminalKey(line);
-    if (code == 0) code = namedKey(line, lineOfText);
-    // A function key at a key wait is a command too: kept for the prompt.
-    if (p.kind == Input::key && code >= key::f1 && code <= key::f10) {
-        p.commands.emplace_back(keyName(code));
-        p.keys.push_back(key::enter);
-        return true;
-    }
-    if (code != 0) {
-        pushExtended(code);
-        // F3 on a line of its own: the last command, run at once.
-        if (p.kind == Input::command && code == key::f3) p.keys.push_back(key::enter);
-        return true;
-    }
-    const std::string bytes = lineBytes(line, p.page);
-    switch (p.kind) {
-    case Input::key:
-        // Any key goes on; a command typed here is kept for the prompt.
-        if (!blankLine(line)) p.commands.emplace_back(line);
-        p.keys.push_back(key::enter);
-        return true;
-    case Input::choice:
-        if (line.empty()) {
-            p.keys.push_back(key::enter);
-            return true;
-        }
-        // A control key by its name ("Esc" says no to the overwrite question).
-        if (const unsigned char control = namedControlKey(line); control != 0) {
-            p.keys.push_back(control);
-            return true;
-        }
-        if (bytes.size() != 1) return false;
-        p.keys.push_back(static_cast<unsigned char>(bytes[0]));
-        return true;
-    case Input::text:
-    case Input::command:
-        break;
-    }
-    for (char c : bytes) p.keys.push_back(static_cast<unsigned char>(c));
-    p.keys.push_back(key::enter);
+    const LineKeys given = keysOfLine(line, p.kind, p.page, terminalKey(line));
+    if (!given.taken) return false;
+    if (!given.kept.empty()) p.commands.push_back(given.kept);
+    for (char c : given.keys) p.keys.push_back(static_cast<unsigned char>(c));
     return true;
 }
 
@@ -335,10 +297,10 @@ constexpr Backend plainBackend = {
 
 }  // namespace
 
-void usePlainText(bool sound)
+const Backend& plainConsole(bool sound)
 {
     p.sound = sound;
-    useBackend(plainBackend);
+    return plainBackend;
 }
 
 }  // namespace qxb::console

@@ -26,6 +26,8 @@
 // for: then the tones sound and the delays keep their time. The same input
 // gives the same output byte for byte.
 //
+// Its table is plainConsole (console/realisations.h).
+//
 // Exit codes: 0 when the game ends (the victory, F10, the death screen's
 // quit) or the input ends at the command prompt (it is F10 there); 255 after
 // Ctrl+C; a run-time error's number (2, 3, 5, 100) after a failed file
@@ -39,8 +41,5 @@ inline constexpr int endOfInput = 65;   // the input ended where the game waits 
 inline constexpr int inputError = 66;   // standard input cannot be read (a directory, an I/O error)
 inline constexpr int outputError = 74;  // standard output cannot be written (a closed pipe, a full disk)
 }  // namespace plainExit
-
-// Makes the plain-text console the one in use. Before console::start.
-void usePlainText(bool sound);
 
 }  // namespace qxb::console

@@ -19,7 +19,6 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
-#include <sys/time.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -37,6 +36,7 @@
 
 #include "console/backend.h"
 #include "console/console.h"
+#include "console/realisations.h"
 #include "console/recorder.h"
 #include "console/screen_model.h"
 #include "console/speaker/speaker.h"
@@ -710,14 +710,6 @@ void delay(unsigned milliseconds)
     }
 }
 
-// Microseconds of the time of day.
-std::uint64_t seedClock()
-{
-    timeval tv{};
-    gettimeofday(&tv, nullptr);
-    return static_cast<std::uint64_t>(tv.tv_sec) * 1000000u + static_cast<std::uint64_t>(tv.tv_usec);
-}
-
 void expectInput(Input kind) { recorder::expect(kind); }
 
 [[noreturn]] void endProgram(int exitCode)
@@ -746,7 +738,7 @@ constexpr Backend backend = {
     .toneOn = speaker::on,
     .toneOff = speaker::off,
     .delay = delay,
-    .seedClock = seedClock,
+    .seedClock = timeOfDaySeed,
     .endProgram = endProgram,
     .runtimeError = runtimeError,
     .expectInput = expectInput,
@@ -754,6 +746,6 @@ constexpr Backend backend = {
 
 }  // namespace terminal
 
-const Backend& defaultBackend() { return terminal::backend; }
+const Backend& terminalConsole() { return terminal::backend; }
 
 }  // namespace qxb::console

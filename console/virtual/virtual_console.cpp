@@ -5,6 +5,7 @@
 
 #include "console/backend.h"
 #include "console/console.h"
+#include "console/realisations.h"
 
 namespace qxb {
 namespace {
@@ -136,7 +137,7 @@ constexpr Backend virtualBackend = {
 
 }  // namespace
 
-const Backend& defaultBackend() { return virtualBackend; }
+const Backend& virtualConsole() { return virtualBackend; }
 
 }  // namespace console
 
@@ -147,6 +148,7 @@ namespace vcon {
 void reset()
 {
     auto& v = vc();
+    console::useBackend(console::virtualConsole());
     console::resetScreen();
     v.keys.clear();
     v.clock = 0;

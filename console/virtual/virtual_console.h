@@ -25,8 +25,9 @@ struct ProgramEnded {
 // few keys, or the program waits for one more than the test expected.
 struct KeysExhausted {};
 
-// A fresh console: blank screen, white on black, cursor shown at (1, 1),
-// clock at 0, no keys, empty tone log, no error report.
+// A fresh console, and the one in use: blank screen, white on black,
+// cursor shown at (1, 1), clock at 0, no keys, empty tone log, no error
+// report.
 void reset();
 
 // Keys of the script. `at` is the virtual time in milliseconds at which the

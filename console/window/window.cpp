@@ -6,20 +6,24 @@
 // blink wakes it.
 #include "console/window/window.h"
 
-#include <sys/time.h>
+#include <pthread.h>
+#include <signal.h>
 
 #include <SDL.h>
+#include <X11/Xlib.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "console/backend.h"
 #include "console/console.h"
 #include "console/pc_keys.h"
+#include "console/realisations.h"
 #include "console/recorder.h"
 #include "console/screen_model.h"
 #include "console/speaker/speaker.h"
@@ -74,6 +78,12 @@ struct Window {
 };
 
 Window w;
+
+// The signals that end the program as they end the terminal game: taken by
+// a thread of their own (sigwait), which tells the event loop; the loop
+// ends the program by the signal once the window is closed.
+constexpr int quitSignals[] = {SIGTERM, SIGHUP, SIGQUIT, SIGINT};
+volatile sig_atomic_t quitSignal = 0;
 
 std::uint64_t now() { return SDL_GetTicks64() - w.clockStart; }
 
@@ -354,14 +364,133 @@ void stop()
 void ctrlBreak()
 {
     w.count = 0;
-    w.model.write("^C");
-    w.model.lineEnd();
+    showBreak();
     draw();
-    endProgram(255);
+    endProgram(breakExitCode);
 }
 
 // DEPARTS: the PC had no window to close; closing it is quitting, as F10 is.
-void windowClosed() { endProgram(0); }
+// A quit signal comes the same way (see takeQuitSignals): the window goes,
+// then the signal ends the program as its default does.
+void windowClosed()
+{
+    const int sig = quitSignal;
+    if (sig == 0) endProgram(0);
+    stop();
+    signal(sig, SIG_DFL);
+    sigset_t one;
+    sigemptyset(&one);
+    sigaddset(&one, sig);
+    pthread_sigmask(SIG_UNBLOCK, &one, nullptr);
+    raise(sig);
+    std::_Exit(128 + sig);
+}
+
+void* waitForQuitSignals(void* arg)
+{
+    const sigset_t* signals = static_cast<const sigset_t*>(arg);
+    for (;;) {
+        int sig = 0;
+        if (sigwait(signals, &sig) != 0) continue;
+        quitSignal = sig;
+        SDL_Event event{};
+        event.type = SDL_QUIT;
+        SDL_PushEvent(&event);  // wakes the event wait
+    }
+    return nullptr;
+}
+
+// The quit signals go to one thread that only waits for them; every thread
+// started later (SDL's, the speaker's) keeps them blocked.
+void takeQuitSignals()
+{
+    static sigset_t signals;
+    sigemptyset(&signals);
+    for (int sig : quitSignals) sigaddset(&signals, sig);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    pthread_t thread{};
+    if (pthread_create(&thread, nullptr, waitForQuitSignals, &signals) == 0) pthread_detach(thread);
+}
+
+// --- a window that cannot be opened, or goes -------------------------------------------
+
+// DEPARTS: the PC's screen could not fail; a window can. Each failure ends
+// the program with exit code 1 and one plain line on standard error.
+[[noreturn]] void cannotOpen(const std::string& why)
+{
+    std::fprintf(stderr, "qxb: cannot open a window: %s\n", why.c_str());
+    std::fflush(stderr);
+    SDL_Quit();
+    std::exit(1);
+}
+
+// Said from Xlib's handlers, where nothing of the display may be used any
+// more: the line, and the end.
+[[noreturn]] void windowLost(const char* why)
+{
+    std::fprintf(stderr, "qxb: the window was lost: %s\n", why);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+int onXConnectionLost(Display*) { windowLost("the connection to the display broke"); }
+
+int onXError(Display* display, XErrorEvent* error)
+{
+    char text[160] = "";
+    XGetErrorText(display, error->error_code, text, sizeof text);
+    const std::string why = std::string("the display refused a request of the window (") + text + ")";
+    windowLost(why.c_str());
+}
+
+bool showsAWindow(const char* driver)
+{
+    return driver != nullptr && (std::strcmp(driver, "x11") == 0 || std::strcmp(driver, "wayland") == 0);
+}
+
+const char* environment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0' ? value : nullptr;
+}
+
+// SDL's video on a driver that shows a window: X11 on DISPLAY, else Wayland
+// on WAYLAND_DISPLAY, never one that draws unseen (offscreen, dummy) or on
+// the bare console (kmsdrm). A driver the player named in SDL_VIDEODRIVER
+// is tried as it is and must be one of those two.
+void openVideo()
+{
+    if (const char* named = environment("SDL_VIDEODRIVER")) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            cannotOpen(std::string("SDL_VIDEODRIVER=") + named + ": " + SDL_GetError());
+    } else {
+        const char* display = environment("DISPLAY");
+        const char* wayland = environment("WAYLAND_DISPLAY");
+        if (display == nullptr && wayland == nullptr) cannotOpen("no display to open it on (DISPLAY and WAYLAND_DISPLAY are unset)");
+        std::string tried;
+        bool open = false;
+        for (const auto& [driver, name] : {std::pair{"x11", display}, std::pair{"wayland", wayland}}) {
+            if (name == nullptr) continue;
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+            if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+                open = true;
+                break;
+            }
+            if (!tried.empty()) tried += "; ";
+            tried += std::string("the display ") + name + " cannot be opened";
+        }
+        if (!open) cannotOpen(tried);
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!showsAWindow(driver))
+        cannotOpen(std::string("SDL's video driver ") + (driver != nullptr ? driver : "(none)") +
+                   " shows no window; only x11 and wayland do");
+    if (std::strcmp(driver, "x11") == 0) {
+        // Xlib's own handlers would print its raw report and exit.
+        XSetIOErrorHandler(onXConnectionLost);
+        XSetErrorHandler(onXError);
+    }
+}
 
 void start(CodePage page)
 {
@@ -379,11 +508,17 @@ void start(CodePage page)
     // The window's own surface, drawn by the processor: no OpenGL, which
     // would load the graphics driver for a picture of 720x400.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // The window's class is the game's, qxb (the desktop entry's), not the
+    // name of the program that draws it.
+    setenv("SDL_VIDEO_X11_WMCLASS", "qxb", 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", "qxb", 0);
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "qxb: cannot open a window: %s\n", SDL_GetError());
-        std::exit(1);
-    }
+    // The quit signals are the program's (takeQuitSignals), not SDL's; a
+    // write to a display that has gone is an error Xlib reports, not death.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    signal(SIGPIPE, SIG_IGN);
+    takeQuitSignals();
+    openVideo();
     const int shapeHeight = w.options.monitorShape ? monitorHeight : vga::frameHeight;
     int factor = 1;
     SDL_Rect usable{};
@@ -395,11 +530,7 @@ void start(CodePage page)
     if (w.window != nullptr)
         w.frameSurface = SDL_CreateRGBSurfaceWithFormatFrom(w.frame.data(), vga::frameWidth, vga::frameHeight, 32,
                                                             vga::frameWidth * 4, SDL_PIXELFORMAT_RGB888);
-    if (w.window == nullptr || w.frameSurface == nullptr) {
-        std::fprintf(stderr, "qxb: cannot open a window: %s\n", SDL_GetError());
-        SDL_Quit();
-        std::exit(1);
-    }
+    if (w.window == nullptr || w.frameSurface == nullptr) cannotOpen(SDL_GetError());
     SDL_SetWindowMinimumSize(w.window, vga::frameWidth / 4, shapeHeight / 4);
     SDL_StartTextInput();
     {
@@ -412,6 +543,7 @@ void start(CodePage page)
     w.windowStale = true;
     w.count = 0;
     w.started = true;
+    if (quitSignal != 0) windowClosed();  // a signal that came before SDL could take its event
 }
 
 void present()
@@ -454,14 +586,6 @@ void delay(unsigned milliseconds)
     while (now() < deadline) wait(deadline);
 }
 
-// Microseconds of the time of day.
-std::uint64_t seedClock()
-{
-    timeval tv{};
-    gettimeofday(&tv, nullptr);
-    return static_cast<std::uint64_t>(tv.tv_sec) * 1000000u + static_cast<std::uint64_t>(tv.tv_usec);
-}
-
 void expectInput(Input kind) { recorder::expect(kind); }
 
 // The report goes where the PC put it, on the screen, and to standard
@@ -470,8 +594,7 @@ void expectInput(Input kind) { recorder::expect(kind); }
 [[noreturn]] void runtimeError(int errorNumber, std::string_view fileName)
 {
     if (w.started) {
-        std::string text = "Runtime error " + std::to_string(errorNumber);
-        if (!fileName.empty()) text += ": " + std::string(fileName);
+        const std::string text = runtimeErrorText(errorNumber, fileName);
         w.model.setTextColour(colour::lightGrey);
         w.model.setBackground(colour::black);
         w.model.lineEnd();
@@ -503,7 +626,7 @@ constexpr Backend backend = {
     .toneOn = speaker::on,
     .toneOff = speaker::off,
     .delay = delay,
-    .seedClock = seedClock,
+    .seedClock = timeOfDaySeed,
     .endProgram = endProgram,
     .runtimeError = runtimeError,
     .expectInput = expectInput,
@@ -511,19 +634,10 @@ constexpr Backend backend = {
 
 }  // namespace
 
-void useWindow(WindowOptions options)
+const Backend& windowConsole(WindowOptions options)
 {
     w.options = options;
-    useBackend(backend);
-}
-
-bool displayAvailable()
-{
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
-        const char* value = std::getenv(name);
-        if (value != nullptr && *value != '\0') return true;
-    }
-    return false;
+    return backend;
 }
 
 }  // namespace qxb::console

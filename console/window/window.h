@@ -19,18 +19,7 @@
 //   shows with the renderer's picture; with QXB_WINDOW_KEYS, every key the
 //   program reads is added to that file as a line: its byte, or 0 and the
 //   extended code ("0 59" for F1).
+// Its table is windowConsole (console/realisations.h).
 #pragma once
 
-namespace qxb::console {
-
-struct WindowOptions {
-    bool monitorShape = false;
-};
-
-// Makes the window the console in use. Before console::start.
-void useWindow(WindowOptions options);
-
-// A display to open a window on: DISPLAY or WAYLAND_DISPLAY is set.
-bool displayAvailable();
-
-}  // namespace qxb::console
+#include "console/realisations.h"

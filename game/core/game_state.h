@@ -183,6 +183,29 @@ struct GameState {
     // The player's choice for the session ("podrobne"): every place told
     // whole. A new game keeps it.
     bool wholePlaces = false;
+
+    // What the newcomer's reading of the line found besides the verb and
+    // the noun; both stay empty under the original's parser.
+    // lookAround: the line asks to see the place again ("look", "rozhlédni
+    // se"). unknownWord: the word the vocabulary did not know, as typed,
+    // which the rebuke names; unknownIsVerb says which of the two it was.
+    bool lookAround = false;
+    ShortString unknownWord;
+    bool unknownIsVerb = false;
+
+    // DEPARTS: the original's parser alone (--classic): only the first and
+    // the last word of a line count, as the original read them. Chosen at
+    // the start, kept through new games and loads, never saved.
+    bool classicParser = false;
 };
+
+// Whether two states hold the same story: the score, the position, the
+// world, what is carried, the place and its file; the turn's own fields
+// do not count.
+inline bool sameStory(const GameState& a, const GameState& b)
+{
+    return a.score == b.score && a.position == b.position && a.world == b.world && a.carried == b.carried &&
+           a.label == b.label && a.locationFile == b.locationFile;
+}
 
 }  // namespace qxb

@@ -17,4 +17,14 @@ inline constexpr std::string_view directionLetters = "djnsvz";
 // What the death rows of the entry events leave in line 0 of the description.
 inline constexpr std::string_view deathMarker = "  halt ";
 
+// Canonical words the original lacked, which only the newcomer's reading
+// of a line gives (never under --classic): attacking a person, talking to
+// one, a diagonal direction the map never has, everything lying here.
+namespace newcomer {
+inline constexpr std::string_view attackVerb = "zabij";
+inline constexpr std::string_view talkVerb = "mluv";
+inline constexpr std::string_view diagonalVerb = "sikmo";
+inline constexpr std::string_view everythingNoun = "vse";
+}  // namespace newcomer
+
 }  // namespace qxb

@@ -124,7 +124,9 @@ void readCommand(GameState& state)
     foldDiacritics(state.inputLine);
     lowerCase(state.inputLine);
     for (int i = 0; i < lineEndsAfterCommand; ++i) console::lineEnd();
-    if constexpr (englishEdition) gameCommand(state);
+    // A plain if: the English edition's reading is compiled in every
+    // edition, so no edition finds it unused.
+    if (englishEdition) gameCommand(state);
 }
 
 // Replaces every accented letter of the fold table by its base letter.
@@ -163,7 +165,7 @@ void splitCommand(const ShortString& line, ShortString& firstWord, ShortString& 
     firstWord.assign(text.substr(0, firstSpace));
     const std::size_t lastSpace = text.rfind(' ');  // at firstSpace or later
     lastWord.assign(text.substr(lastSpace + 1));
-    if constexpr (englishEdition) chooseEnglishWords(text.substr(firstSpace + 1), firstWord, lastWord);
+    if (englishEdition) chooseEnglishWords(text.substr(firstSpace + 1), firstWord, lastWord);
 }
 
 }  // namespace qxb

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <string_view>
 
 #include "game/core/game_state.h"
 
@@ -18,6 +20,14 @@ void readCommand(GameState& state);
 void foldDiacritics(ShortString& text);
 void lowerCase(ShortString& text);
 void splitCommand(const ShortString& line, ShortString& firstWord, ShortString& lastWord);
+
+// Reads state.inputLine into state.verb and state.noun, canonical, and
+// into what else the newcomer's reading finds (lookAround, unknownWord);
+// under state.classicParser exactly splitCommand and the two normalisers.
+void understandCommand(GameState& state);
+
+// Whether the whole line is one of `lines` (the turn loop's own commands).
+bool lineIsOneOf(const ShortString& line, std::span<const std::string_view> lines);
 
 void normaliseVerb(ShortString& word);
 void normaliseNoun(ShortString& word);

@@ -260,3 +260,69 @@ inline constexpr GameCommandWord englishGameCommands[] = {
 };
 
 }  // namespace qxb
+
+namespace qxb::newcomer {
+
+// The words of a newcomer beside the original's tables, read only when the
+// game is not played with the original's parser (--classic). Each edition
+// reads them all; the English edition's own come last.
+
+// Lines that look at the place itself.
+inline constexpr std::string_view lookAroundLines[] = {
+    "look", "l", "look around", "l around", "look about", "podivej se", "podivej se kolem", "rozhledni se",
+    "rozhledni", "rozhlednout se", "rozhlizej se", "koukni se", "prozkoumej", "podivej"};
+
+// Lines the turn loop takes itself: take back the last command, repeat it,
+// say the score.
+inline constexpr std::string_view undoLines[] = {"undo", "zpet", "vrat", "vrat se"};
+inline constexpr std::string_view againLines[] = {"g", "again", "znovu", "opakuj"};
+inline constexpr std::string_view scoreLines[] = {"score", "skore", "body", "points"};
+
+// Verbs the original did not know, and the canonical verb each leads to.
+inline constexpr Synonym verbs[] = {
+    // use: switch on, let play, hand over, shove in
+    {"zapni", "pouzij"}, {"zapnout", "pouzij"}, {"pust", "pouzij"}, {"pustit", "pouzij"}, {"podej", "pouzij"},
+    {"nabidni", "pouzij"}, {"daruj", "pouzij"}, {"vhod", "pouzij"}, {"strc", "pouzij"},
+    // attack a person
+    {"zabij", "zabij"}, {"zabit", "zabij"}, {"sekni", "zabij"}, {"seknout", "zabij"}, {"zautoc", "zabij"},
+    {"utoc", "zabij"}, {"napadni", "zabij"}, {"rozsekej", "zabij"}, {"zmlat", "zabij"}, {"uhod", "zabij"},
+    {"bodni", "zabij"}, {"podrizni", "zabij"}, {"setni", "zabij"}, {"stat", "zabij"},
+    // talk
+    {"mluv", "mluv"}, {"promluv", "mluv"}, {"zeptej", "mluv"}, {"ptej", "mluv"}, {"oslov", "mluv"},
+    {"pozdrav", "mluv"}, {"rekni", "mluv"}, {"poprosit", "mluv"}, {"popros", "mluv"},
+    // open: the door's own answer, as unlocking it
+    {"otevri", "odemkni"}, {"otevrit", "odemkni"}, {"otevrete", "odemkni"},
+    // wait
+    {"pockej", "cekej"}, {"cekat", "cekej"},
+};
+
+// Nouns the original did not know: the cases a sentence puts its things
+// in, and everything.
+inline constexpr Synonym nouns[] = {
+    {"sekerou", "sekera"},     {"sekyrou", "sekera"},  {"penezi", "penize"},        {"fantou", "fanta"},
+    {"fanty", "fanta"},        {"granatem", "granat"}, {"granatu", "granat"},       {"generatorem", "generator"},
+    {"generatoru", "generator"}, {"franciem", "francium"}, {"walkmanem", "walkman"}, {"klicem", "klic"},
+    {"hlavou", "hlava"},       {"lanem", "lano"},      {"lana", "lano"},            {"papirem", "papir"},
+    {"stravenkou", "stravenka"}, {"zamku", "zamek"},   {"zamkem", "zamek"},
+    {"fronte", "no"},          {"frontou", "no"},
+    {"vse", "vse"},            {"vsechno", "vse"},     {"all", "vse"},              {"everything", "vse"},
+};
+
+// The English edition's: verbs of attacking (with a weapon held they use
+// it), of talking, the cutting verbs that behead a person with the axe,
+// the diagonals, and "put ... in" as using.
+inline constexpr std::string_view englishAttackVerbs[] = {
+    "kill", "attack", "hit", "strike", "fight", "murder", "stab", "behead", "slay", "punch", "whack", "smack",
+    "decapitate", "slaughter", "assault"};
+inline constexpr std::string_view cuttingVerbs[] = {"chop", "cut", "hack", "slice", "sever", "saw", "presekni",
+                                                    "pretni", "prerizni", "usekni", "useknout"};
+inline constexpr std::string_view englishTalkVerbs[] = {"talk", "speak", "ask", "chat", "greet", "tell", "say",
+                                                        "question", "interrogate"};
+inline constexpr std::string_view englishDiagonals[] = {"ne", "nw", "se", "sw", "northeast", "northwest",
+                                                        "southeast", "southwest"};
+inline constexpr std::string_view englishIntoWords[] = {"in", "into", "inside", "onto", "on", "at"};
+// The words that send the instrument of an attack: "with the axe",
+// "sekerou" needs none.
+inline constexpr std::string_view withWords[] = {"with", "using", "s", "se"};
+
+}  // namespace qxb::newcomer

@@ -54,7 +54,8 @@ void normaliseVerb(ShortString& word)
 }
 
 // A known noun becomes its canonical noun; the empty word stays; anything
-// else becomes the unknown noun.
+// else becomes the unknown noun, as the original had it (the newcomer's
+// reading of the line keeps a word of the scenery itself).
 void normaliseNoun(ShortString& word)
 {
     if (lookUp(nounSynonyms, word)) return;

@@ -7,10 +7,13 @@
 #include "game/core/effects.h"
 #include "game/core/words.h"
 #include "game/rules/areas.h"
+#include "game/rules/in_view.h"
 #include "game/rules/narration.h"
+#include "game/rules/newcomer.h"
 #include "game/rules/rules.h"
 #include "game/screens/screens.h"
 #include "game/world/floors.h"
+#include "game/world/scenery.h"
 #include "game/world/world.h"
 #include "textfiles/cptext.h"
 
@@ -86,9 +89,10 @@ void inventoryStep(const GameState& state)
     console::waitKey();
 }
 
-// The carried items' descriptions, tested from the top.
+// The carried items' descriptions, tested from the top; false when the
+// noun names no item carried (nothing is written then).
 // KEPT: only the computer-room key answers to "klic", as in the original.
-void examineStep(const GameState& state, const ShortString& noun)
+bool examineStep(const GameState& state, const ShortString& noun)
 {
     const auto carries = [&](std::string_view name, carried::Item item) {
         return noun == name && state.carried[item] != 0;
@@ -148,12 +152,16 @@ void examineStep(const GameState& state, const ShortString& noun)
                    "  wires in his ears? Check your answer by experiment. The right method gets\n"
                    "  you top marks, the wrong one a funeral.">});
     } else {
-        answer({tr<"  Kams dal oči? Nic takového nemáš!", "  Are you blind? You haven't got anything of the sort!">});
+        return false;
     }
+    return true;
 }
 
 // The common commands in their order; the first that matches ends the turn.
-void commonCommands(GameState& state, const Command& command)
+// `newcomerAnswers`: the newcomer's answers may come in where the original gave
+// none, its rebuke or "you have nothing of the sort". True when the player
+// asked to see the place again.
+bool commonCommands(GameState& state, const Command& command, bool newcomerAnswers)
 {
     const ShortString& verb = command.verb;
     const ShortString& noun = command.noun;
@@ -161,17 +169,25 @@ void commonCommands(GameState& state, const Command& command)
     // move, and the walkman's battery
     if (isDirectionLetter(verb)) {
         moveStep(state, verb[0]);
-        return;
+        return false;
     }
     // inventory
     if (verb == "inventar") {
         inventoryStep(state);
-        return;
+        return false;
     }
+    // DEPARTS: looking around says the place again, where the original said
+    // "you have nothing of the sort".
+    if (newcomerAnswers && state.lookAround) return true;
     // examine a carried item
     if (verb == "prozkoumej" && noun != unknownNoun) {
-        examineStep(state, noun);
-        return;
+        // DEPARTS: a thing lying in view, or a thing of the place's scenery,
+        // is described where the original said "you have nothing of the
+        // sort".
+        if (!examineStep(state, noun) &&
+            !(newcomerAnswers && (answerInView(state, noun.view()) || newcomer::answerCommand(state, command))))
+            answer({tr<"  Kams dal oči? Nic takového nemáš!", "  Are you blind? You haven't got anything of the sort!">});
+        return false;
     }
     // drink
     if (verb == "pij" && noun == "fanta") {
@@ -181,7 +197,7 @@ void commonCommands(GameState& state, const Command& command)
         else
             answer({tr<"  Kams dal oči? Já mám ve svých záznamech, že fantu nevlastníš.",
                        "  Are you blind? My records say you haven't got any Fanta.">});
-        return;
+        return false;
     }
     // walkman: switched on once, for 5 points
     if (verb == "pouzij" && noun == "walkman" && state.carried[carried::walkman] == 1) {
@@ -200,13 +216,13 @@ void commonCommands(GameState& state, const Command& command)
                        "  The walkman blasts the hits of the season into your ears, and even if you\n"
                        "  fancied taking it off, you just can't be bothered.">});
         }
-        return;
+        return false;
     }
     // knock on the head
     if (verb == "zaklep") {
         answer({tr<"  Zaklepal sis na hlavu. Ozval se dutý zvuk. Zřejmě je vše v pořádku.",
                    "  You knock on your own head. It sounds hollow. Everything seems to be fine.">});
-        return;
+        return false;
     }
     // the grenade's pin, anywhere but at the physics teacher
     if (verb == "pouzij" && noun == "granat" && state.carried[carried::grenade] == 1) {
@@ -219,20 +235,28 @@ void commonCommands(GameState& state, const Command& command)
                                 "  Curious where the sound comes from, you hold the grenade up to your ear.\n"
                                 "  Yes, that's where it is! A moment later the blast tears your head off and\n"
                                 "  carries it off somewhere nobody will ever find it. Curiosity kills.">});
-        return;
+        return false;
     }
     // drop: nothing is ever dropped
     if (verb == "poloz") {
         answer({tr<"  Zešílels? Přece bys nepokládal předměty? No tak!",
                    "  Are you mad? You wouldn't go putting things down, would you? Come on!">});
-        return;
+        return false;
     }
+    // DEPARTS: scenery, waiting, taking what is not here, talking, doors
+    // and the like get a line where the original gave none or its rebuke.
+    if (newcomerAnswers && newcomer::answerCommand(state, command)) return false;
     // a word outside the vocabulary
     if (verb == unknownVerb || noun == unknownNoun) {
+        // DEPARTS: the rebuke names the word it did not know.
+        if (newcomerAnswers) newcomer::nameUnknownWord(state);
         rebukeUnrecognised();
-        return;
+        return false;
     }
-    // anything else: no answer
+    // DEPARTS: a known command that changes nothing says so, where the
+    // original drew the screen again without a word.
+    if (newcomerAnswers && !verb.empty() && verb != neutralWord) newcomer::nothingHappens();
+    return false;
 }
 
 }  // namespace
@@ -282,12 +306,11 @@ void rebukeUnrecognised()
                "  So: Sorry wolle error.">});
 }
 
-void handleAction(GameState& state, ShortString verb, ShortString noun)
-{
-    Command command{verb, noun};
-    console::hideCursor();
+namespace {
 
-    // The area rules of the current location file.
+// The area rules of the current location file.
+void areaRules(GameState& state, Command& command)
+{
     if (state.locationFile == floorFile(streetFloor))
         streetRules(state, command);
     else if (state.locationFile == floorFile(groundFloorNumber))
@@ -295,9 +318,37 @@ void handleAction(GameState& state, ShortString verb, ShortString noun)
     else if (state.locationFile == floorFile(0) || state.locationFile == floorFile(2) ||
              state.locationFile == floorFile(3))
         upperRules(state, command);
+}
 
-    commonCommands(state, command);
+}  // namespace
+
+bool handleAction(GameState& state, ShortString verb, ShortString noun)
+{
+    Command command{verb, noun};
+    console::hideCursor();
+    const bool newcomerReading = !state.classicParser;
+
+    // DEPARTS: "take everything" takes the thing that lies here.
+    if (newcomerReading && command.verb == "seber" && command.noun == newcomer::everythingNoun) {
+        const std::string_view item = newcomer::itemLyingHere(state);
+        if (!item.empty()) command.noun.assign(item);
+    }
+    // DEPARTS: in the English edition the places of a one-turn deadline let
+    // the player examine and look around before he acts.
+    const bool looking = englishEdition && newcomerReading && command.verb == "prozkoumej" && newcomer::deadlineHere(state);
+
+    const GameState before = state;
+    const int rowBefore = console::cursorRow();
+    const Command given = command;
+    if (!looking) areaRules(state, command);
+    // An area rule that moved, changed, answered or spoke leaves the common
+    // commands as the original had them.
+    const bool acted = !sameStory(state, before) || command.verb != given.verb || command.noun != given.noun ||
+                       console::cursorRow() != rowBefore;
+
+    const bool lookAgain = commonCommands(state, command, newcomerReading && !acted);
     console::showCursor();
+    return lookAgain;
 }
 
 }  // namespace qxb

@@ -11,7 +11,8 @@ namespace qxb {
 void locationEvents(GameState& state);
 
 // Runs the area rules of the current location, then the common commands.
-void handleAction(GameState& state, ShortString verb, ShortString noun);
+// True when the player asked to see the place again.
+bool handleAction(GameState& state, ShortString verb, ShortString noun);
 
 // The four lines for a command outside the vocabulary, and a key wait.
 void rebukeUnrecognised();

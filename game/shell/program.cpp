@@ -7,14 +7,14 @@
 
 namespace qxb {
 
-void gameMain(std::string_view programName)
+void gameMain(std::string_view programName, bool classicParser)
 {
     console::start(editionPage);
     checkDataFiles(programName);
     removeStaleTemporaries();
     titleScreen();
     if (introScreen()) storyPages();
-    playGame();
+    playGame(classicParser);
     console::clearScreen();
     console::endProgram(0);
 }

@@ -9,8 +9,9 @@
 namespace qxb {
 
 // The whole program: file check, opening screens, the game, exit code 0.
-// `programName` is the name the program was started under (argv[0]).
-[[noreturn]] void gameMain(std::string_view programName);
+// `programName` is the name the program was started under (argv[0]);
+// `classicParser` plays with the original's parser alone (--classic).
+[[noreturn]] void gameMain(std::string_view programName, bool classicParser = false);
 
 // Returns only when the program's own file and its six data files are in
 // the current directory; otherwise names the first missing one and ends.
@@ -20,7 +21,7 @@ void checkDataFiles(std::string_view programName);
 bool fileExists(std::string_view name);
 
 // Creates the game state, plays the game and returns after the victory.
-void playGame();
+void playGame(bool classicParser = false);
 // The same on a state the caller owns (the tests look into it).
 void playGame(GameState& state);
 

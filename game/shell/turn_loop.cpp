@@ -14,6 +14,7 @@
 #include "game/core/effects.h"
 #include "game/core/words.h"
 #include "game/input/input.h"
+#include "game/input/tables.h"
 #include "game/rules/narration.h"
 #include "game/rules/rules.h"
 #include "game/saves/saves.h"
@@ -32,6 +33,7 @@ inline constexpr std::string_view victoryLabel = "Victory";
 
 inline constexpr int headerColour = console::colour::lightGrey;
 inline constexpr int descriptionColour = console::colour::white;
+inline constexpr int firstDescriptionRow = 3;
 
 // The data files beside the program, in the order they are checked: the
 // story, then the floors' files in the order of the floor table. The
@@ -166,7 +168,7 @@ void drawScreen(GameState& state)
     console::statusLine(false);
 
     console::setTextColour(descriptionColour);
-    console::gotoXY(1, 3);
+    console::gotoXY(1, firstDescriptionRow);
     const std::size_t cell = placeCell(state);
     const bool seen = cell < gridCells && state.placesSeen.test(cell);
     const bool brief = seen && !state.wholePlaces && !state.describeWhole;
@@ -179,11 +181,6 @@ void drawScreen(GameState& state)
     if (cell < gridCells) state.placesSeen.set(cell);
     state.describeWhole = false;
 }
-
-// The lines that look round.
-// DEPARTS: a look, which the original rebuked, also has the place told
-// whole to a listener; the line still goes on to the command rules.
-constexpr std::string_view lookLines[] = {"look", "l", "rozhledni se", "podivej se"};
 
 // The listener's choice, taken at once like a function key: every place
 // told whole, or those seen before briefly. True when the line was one.
@@ -207,6 +204,67 @@ bool takeListenerChoice(GameState& state)
     console::waitKey();
     state.inputLine.clear();
     return true;
+}
+
+// One line of the turn loop's own, then the key wait of every answer.
+void writeAnswer(std::string_view text)
+{
+    console::write(text);
+    console::lineEnd();
+    console::waitKey();
+}
+
+// What the newcomer's turn loop keeps between commands: the state before
+// the last command, for taking it back, and the last command, for again.
+struct History {
+    GameState before;
+    bool canUndo = false;
+    ShortString lastCommand;
+};
+
+// The turn loop's own commands, typed alone at the prompt, none of them a
+// move in the story: undo, again, score. True when the line was one of them
+// and has been done (the line is then empty, or for again the repeated one).
+// DEPARTS: the original knew none of them.
+bool turnLoopCommand(GameState& state, History& history)
+{
+    if (lineIsOneOf(state.inputLine, newcomer::againLines)) {
+        if (history.lastCommand.empty()) {
+            writeAnswer(tr<"  Není co opakovat, zatím jsi nic neudělal.", "  There's nothing to repeat: you haven't done anything yet.">);
+            state.inputLine.clear();
+            return true;
+        }
+        state.inputLine = history.lastCommand;
+        return false;
+    }
+    if (lineIsOneOf(state.inputLine, newcomer::undoLines)) {
+        if (!history.canUndo) {
+            writeAnswer(tr<"  Zpátky už to nejde. Vzít zpět se dá jen jeden příkaz.",
+                           "  You can't go back any further: only one command can be taken back.">);
+        } else {
+            // The player's settings and what a listener has heard stay.
+            const GameState now = state;
+            state = history.before;
+            state.classicParser = now.classicParser;
+            state.wholePlaces = now.wholePlaces;
+            state.placesSeen = now.placesSeen;
+            history.canUndo = false;
+            writeAnswer(tr<"  Vzal jsi zpět svůj poslední příkaz. Jako by se nic nestalo.",
+                           "  Your last command has been taken back. As if nothing had happened.">);
+        }
+        state.inputLine.clear();
+        return true;
+    }
+    if (lineIsOneOf(state.inputLine, newcomer::scoreLines)) {
+        char digits[4];
+        const auto converted = std::to_chars(digits, digits + sizeof digits, static_cast<unsigned>(state.score));
+        console::write(tr<"  Na kontě máš ", "  Your score so far: ">);
+        console::write(std::string_view(digits, static_cast<std::size_t>(converted.ptr - digits)));
+        writeAnswer(tr<" z 255 možných bodů.", " out of a possible 255.">);
+        state.inputLine.clear();
+        return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -286,9 +344,10 @@ void checkDataFiles(std::string_view programName)
     console::endProgram(isMissing(error) ? fsys::dosError::fileNotFound : fsys::openErrorNumber(error));
 }
 
-void playGame()
+void playGame(bool classicParser)
 {
     GameState state;
+    state.classicParser = classicParser;
     playGame(state);
 }
 
@@ -296,6 +355,7 @@ void playGame(GameState& state)
 {
     newGame(state);
     readDescription(state);
+    History history;
     for (;;) {
         drawScreen(state);
         locationEvents(state);
@@ -308,17 +368,26 @@ void playGame(GameState& state)
             state.shownLabel = nothingShown;
             deathScreen(state);
         } else {
+            const GameState readBefore = state;
             readCommand(state);
-            if (!takeListenerChoice(state))
-                for (std::string_view look : lookLines)
-                    if (state.inputLine.view() == look) state.describeWhole = true;
+            // A game loaded or restarted at the prompt cannot be taken back.
+            if (!sameStory(state, readBefore)) history.canUndo = false;
         }
 
         console::hideCursor();
-        splitCommand(state.inputLine, state.verb, state.noun);
-        normaliseVerb(state.verb);
-        normaliseNoun(state.noun);
-        handleAction(state, state.verb, state.noun);
+        if (!state.classicParser && (takeListenerChoice(state) || turnLoopCommand(state, history))) {
+            console::showCursor();
+            if (state.label != state.shownLabel) readDescription(state);
+            continue;
+        }
+        if (!state.classicParser && !state.inputLine.empty()) {
+            history.before = state;
+            history.canUndo = true;
+            history.lastCommand = state.inputLine;
+        }
+        understandCommand(state);
+        // A look has the place told whole when it is drawn again.
+        if (handleAction(state, state.verb, state.noun)) state.describeWhole = true;
         console::showCursor();
 
         // Still here: the description in memory is drawn again.

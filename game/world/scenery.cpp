@@ -1,47 +1,60 @@
-// The scenery of every place, in the edition's language.
+// The scenery of every place, in the edition's language: the rows of each
+// floor stand in a header of their own, and the look-ups scan them all.
 #include "game/world/scenery.h"
 
-#include "textfiles/cptext.h"
+#include <array>
+
+#include "game/world/scenery_ground.h"
+#include "game/world/scenery_street.h"
+#include "game/world/scenery_upper.h"
 
 namespace qxb {
 
 namespace {
 
-// Legend: place, words, looking at it, any other verb on it.
-constexpr SceneryThing things[] = {
-    {"Zastavka", tr<"sloupek", "post">,
-     tr<"  Rezavý sloupek, na kterém visí jízdní řád. Opírali se o něj už tvoji\n"
-        "  praprarodiče, když čekali na šalinu, která nikdy nepřijela.",
-        "  A rusty post with the timetable hanging on it. Your great-grandparents\n"
-        "  leant on it too, waiting for a tram that never came.">,
-     tr<"  Nech ten sloupek na pokoji, nic ti neudělal.", "  Leave the post alone, it never did anything to you.">},
-};
+constexpr std::size_t rowCount = std::size(scenery::street) + std::size(scenery::ground) + std::size(scenery::upper);
 
-bool namedBy(std::string_view words, std::string_view word)
+constexpr std::array<SceneryThing, rowCount> things = [] {
+    std::array<SceneryThing, rowCount> all{};
+    std::size_t at = 0;
+    for (const SceneryThing& thing : scenery::street) all[at++] = thing;
+    for (const SceneryThing& thing : scenery::ground) all[at++] = thing;
+    for (const SceneryThing& thing : scenery::upper) all[at++] = thing;
+    return all;
+}();
+
+}  // namespace
+
+bool amongWords(std::string_view list, std::string_view word)
 {
-    while (!words.empty()) {
-        const std::size_t end = words.find(' ');
-        if (words.substr(0, end) == word) return true;
+    while (!list.empty()) {
+        const std::size_t end = list.find(' ');
+        if (list.substr(0, end) == word) return true;
         if (end == std::string_view::npos) break;
-        words.remove_prefix(end + 1);
+        list.remove_prefix(end + 1);
     }
     return false;
 }
 
-}  // namespace
-
 const SceneryThing* sceneryAt(std::string_view place, std::string_view word)
 {
+    if (word.empty()) return nullptr;
     for (const SceneryThing& thing : things)
-        if (thing.place == place && namedBy(thing.words, word)) return &thing;
+        if (amongWords(thing.place, place) && amongWords(thing.words, word)) return &thing;
     return nullptr;
 }
 
 bool isSceneryWord(std::string_view word)
 {
+    if (word.empty()) return false;
     for (const SceneryThing& thing : things)
-        if (namedBy(thing.words, word)) return true;
+        if (amongWords(thing.words, word)) return true;
     return false;
+}
+
+std::span<const SceneryThing> allScenery()
+{
+    return things;
 }
 
 }  // namespace qxb

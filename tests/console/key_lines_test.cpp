@@ -112,6 +112,48 @@ TEST(KeyLinesTest, LinesBecomeBytesOfTheProgramsCodePage)
     EXPECT_EQ(bytesUtf8("\xfd\xa0" "d", CodePage::cp852), "řád");
 }
 
+// What one line gives at each kind of wait: a key wait goes on and keeps a
+// command (a function key by its name) for the next prompt, a choice takes
+// one key or refuses the line, a line of text is its bytes and Enter.
+TEST(KeyLinesTest, ALineGivesTheKeysOfItsWaitAndAKeyWaitKeepsTheCommand)
+{
+    const std::string enter(1, static_cast<char>(key::enter));
+    const std::string f3 = {static_cast<char>(key::extended), static_cast<char>(key::f3)};
+    struct Case {
+        std::string_view line;
+        Input kind;
+        bool taken;
+        std::string keys;
+        std::string kept;
+    };
+    const Case cases[] = {
+        {"inventář", Input::key, true, enter, "inventář"},
+        {"  ", Input::key, true, enter, ""},
+        {"", Input::key, true, enter, ""},
+        {"f3", Input::key, true, enter, "F3"},
+        {"a", Input::choice, true, "a", ""},
+        {"", Input::choice, true, enter, ""},
+        {"esc", Input::choice, true, "\x1b", ""},
+        {"nevím", Input::choice, false, "", ""},
+        {"€", Input::choice, false, "", ""},
+        {"Down", Input::choice, true, {static_cast<char>(key::extended), static_cast<char>(key::down)}, ""},
+        {"vezmi řád", Input::command, true, "vezmi \xfd\xa0" "d" + enter, ""},
+        {"F3", Input::command, true, f3 + enter, ""},
+        {"F3", Input::text, true, f3, ""},
+        {"Down", Input::text, true, "Down" + enter, ""},
+    };
+    for (const Case& c : cases) {
+        const LineKeys given = keysOfLine(c.line, c.kind, CodePage::cp852);
+        EXPECT_EQ(given.taken, c.taken) << c.line;
+        if (!c.taken) continue;
+        EXPECT_EQ(given.keys, c.keys) << c.line;
+        EXPECT_EQ(given.kept, c.kept) << c.line;
+    }
+    const std::string up = {static_cast<char>(key::extended), static_cast<char>(key::up)};
+    EXPECT_EQ(keysOfLine("\x1b[A", Input::command, CodePage::cp852, key::up).keys, up)
+        << "the key a terminal's sequence is comes before the line's text";
+}
+
 // What the recorder writes, the plain console reads back as the same bytes:
 // every byte the line editor can take, in both code pages, and every
 // control key by its name.

@@ -145,6 +145,65 @@ TEST(TerminalKeys, AKeyNoTableKnowsIsStillOneKey)
     EXPECT_EQ('a', keys.back());
 }
 
+// However long a sequence is, it is read away whole and none of it is
+// typed: a CSI to its final byte (one unknown key), a string to its BEL or
+// ST (no key); what follows is decoded afresh.
+TEST(TerminalKeys, SequencesAreReadAwayWhole)
+{
+    using namespace std::string_literals;
+    const std::u32string ones(9997, U'1');
+    const std::u32string title(5000, U't');
+    struct LongCase {
+        std::u32string input;
+        std::vector<int> keys;
+    };
+    const LongCase cases[] = {
+        {U"x\033[" + ones + U"Ay", {'x', 0, key::unknown, 'y'}},
+        {U"\033[1;" + ones + U";5~x", {0, key::unknown, 'x'}},
+        {U"\033[?" + ones + U" qx", {0, key::unknown, 'x'}},       // an intermediate byte, then the final
+        {U"\033O" + ones + U"Px", {0, key::unknown, 'x'}},
+        {U"\033[" + ones + U"\rx", {0, key::unknown, key::enter, 'x'}},  // broken by a control character
+        {U"x\033]2;" + title + U"\ay", {'x', 'y'}},                 // OSC to BEL
+        {U"\033]0;čau\033\\x", {'x'}},                             // OSC to ST
+        {U"\033P1$r0m\033\\x", {'x'}},                             // DCS
+        {U"\033X" + title + U"\033\\x", {'x'}},                    // SOS
+        {U"\033^privacy\033\\x", {'x'}},                           // PM
+        {U"\033_app\ax", {'x'}},                                     // APC to BEL
+        {U"\033]\a", {}},                                            // an empty string
+        {U"\033]0;[A\033[Ax", {0, key::up, 'x'}},                   // an Esc that is no ST begins anew
+        {U"\033]0;ab\033\033[Dx", {0, key::altLeft, 'x'}},
+    };
+    for (const LongCase& c : cases) EXPECT_EQ(c.keys, keysOf(c.input)) << shown(std::u32string_view(c.input).substr(0, 40));
+
+    // A string cut short by the escape timing is no key; typing goes on.
+    KeyDecoder d(CodePage::cp852, timing);
+    for (char32_t ch : U"\033]2;half"s) d.take(ch, 1000);
+    EXPECT_TRUE(d.midSequence());
+    d.expire(1000 + timing);
+    EXPECT_FALSE(d.midSequence());
+    EXPECT_FALSE(d.hasKey());
+    d.take('x', 1200);
+    EXPECT_EQ('x', d.nextKey());
+    // A CSI cut short while read away is one unknown key.
+    d.take(27, 2000);
+    d.take('[', 2000);
+    for (int i = 0; i < 100; ++i) d.take('1', 2000);
+    d.expire(2000 + timing);
+    EXPECT_EQ(ext(key::unknown), (std::vector<int>{d.nextKey(), d.nextKey()}));
+    EXPECT_FALSE(d.hasKey());
+    // A string's introducer and half a UTF-8 character, cut by the timing:
+    // nothing is left begun.
+    d.takeByte(27, 2500);
+    d.takeByte('^', 2500);
+    d.takeByte(0xC3, 2500);
+    d.expire(2500 + timing);
+    EXPECT_FALSE(d.midSequence());
+    EXPECT_FALSE(d.hasKey());
+    // Ctrl+C inside a string is still the break.
+    for (char32_t ch : U"\033]2;a\003"s) d.take(ch, 3000);
+    EXPECT_TRUE(d.breakPressed());
+}
+
 TEST(TerminalKeys, PlainCharactersAndTheCodePages)
 {
     EXPECT_EQ((std::vector<int>{'a', 'Z', ' ', key::tab}), keysOf(U"aZ \t"));
@@ -326,7 +385,7 @@ TEST(TerminalKeys, CtrlCAndCtrlZAmongTheBytesAddNoKey)
 TEST(TerminalKeys, AnyInputGivesWholeKeys)
 {
     using namespace std::string_literals;
-    const std::u32string alphabet = U"\033\033\033[[[OO;;1235~^$@ABCDHPZadpx\r\t\177\0č€"s;
+    const std::u32string alphabet = U"\033\033\033[[[OO;;1235~^$@ABCDHPZadpx]]\a\\\r\t\177\0č€"s;
     ASSERT_EQ(U'€', alphabet.back());
     std::uint32_t state = 12345;
     auto next = [&state] {

@@ -13,6 +13,7 @@
 #include "console/console.h"
 #include "console/key_lines.h"
 #include "console/plain/plain.h"
+#include "console/realisations.h"
 #include "fuzz_common.h"
 
 namespace {
@@ -55,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::writeFile("input", data + 1, size - 1);
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
     if (std::freopen("input", "rb", stdin) == nullptr) std::abort();
-    usePlainText(false);
+    useBackend(plainConsole(false));
     start(data[0] & 1 ? CodePage::cp437 : CodePage::cp852);
 
     // The kinds of input in turn, as the first byte orders them; at the

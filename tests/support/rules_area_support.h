@@ -55,9 +55,12 @@ inline void freshConsole()
     console::start(CodePage::cp852);
 }
 
+// Played with the original's parser (--classic): these tests hold the
+// original's rules, without the newcomer's answers.
 inline GameState gameAt(const Place& place)
 {
     GameState state;
+    state.classicParser = true;
     state.world.fill(1);
     state.carried.fill(0);
     state.label = place.label;

@@ -16,6 +16,8 @@
 #include "console/virtual/virtual_console.h"
 #include "game/core/game_state.h"
 #include "game/shell/shell.h"
+#include "textfiles/cptext.h"
+#include "textfiles/transliterate.h"
 
 namespace qxb::story {
 
@@ -67,16 +69,29 @@ inline int optionalPointsOf(const std::vector<Step>& steps)
 }
 inline const int optionalPoints = optionalPointsOf(route);
 
+// A route's command (UTF-8) as the edition's keyboard types it.
+inline std::string typed(std::string_view command)
+{
+    std::string bytes;
+    for (std::size_t at = 0; at < command.size();) {
+        const int byte = typedByte(editionPage, nextUtf8(command, at).value_or(U'?'));
+        bytes += static_cast<char>(byte < 0 ? '?' : byte);
+    }
+    return bytes;
+}
+
 // Types the steps (the optional ones too, or not) and plays them from a new
-// game on the started console; gives the final state.
-inline GameState playRoute(const std::vector<Step>& steps, bool withOptional)
+// game on the started console, with the original's parser alone or not;
+// gives the final state.
+inline GameState playRoute(const std::vector<Step>& steps, bool withOptional, bool classicParser = false)
 {
     for (const Step& step : steps) {
         if (step.optional && !withOptional) continue;
-        vcon::typeLine(step.command);
+        vcon::typeLine(typed(step.command));
         for (int i = 0; i < step.keys; ++i) vcon::typeKeys(" ");
     }
     GameState state;
+    state.classicParser = classicParser;
     try {
         playGame(state);
     } catch (const vcon::KeysExhausted&) {
@@ -85,6 +100,17 @@ inline GameState playRoute(const std::vector<Step>& steps, bool withOptional)
                       << vcon::screenText();
     }
     return state;
+}
+
+// The game ended on the victory screen with `points`, every key taken.
+inline void expectVictory(const GameState& state, int points)
+{
+    EXPECT_EQ(state.score, points);
+    EXPECT_EQ(state.label, "Victory");
+    EXPECT_EQ(vcon::keysLeft(), 0u);
+    EXPECT_NE(vcon::screenText().find("Your score is  " + std::to_string(points) + " points of 255 possible"),
+              std::string::npos)
+        << vcon::screenText();
 }
 
 }  // namespace qxb::story

@@ -19,4 +19,8 @@ node --test "$top"/tests/web/unit/
 
 native="${QXB_WEB_NATIVE:-$top/build-web/native}"
 # Debian's python3, which has the websocket module (another may come first in PATH).
-exec /usr/bin/python3 "$top/tests/web/test_web.py" "$top/build-web/dist/web" "$native/dist" "$@"
+# The page on a desktop, then on a phone; a name given runs only that test.
+status=0
+/usr/bin/python3 "$top/tests/web/test_web.py" "$top/build-web/dist/web" "$native/dist" "$@" || status=1
+/usr/bin/python3 "$top/tests/web/test_phone.py" "$top/build-web/dist/web" "$native/dist" "$@" || status=1
+exit $status

@@ -574,6 +574,8 @@ def test_screen_fits_at_every_pixel_ratio(s):
     s.b = Browser(width=390, height=844)
     s.b.call("Emulation.setDeviceMetricsOverride", width=390, height=844, deviceScaleFactor=3, mobile=True)
     s.b.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+    s.b.navigate(s.url)  # the PC's screen, not the phone's reading view (test_phone.py)
+    s.b.evaluate("localStorage.setItem('qxb-view', 'screen')")
     s.open("cs")
     box = canvas_box(s.b)
     check_fits(box, "a phone upright")

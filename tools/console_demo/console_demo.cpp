@@ -10,6 +10,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "console/realisations.h"
 #include "textfiles/cptext.h"
 
 namespace {
@@ -184,6 +185,7 @@ void farewell()
 int main(int argc, char** argv)
 {
     universal = argc > 1 && std::strcmp(argv[1], "437") == 0;
+    con::useBackend(con::terminalConsole());
     con::start(universal ? CodePage::cp437 : CodePage::cp852);
     con::seedRandomFromClock();
     enum class Page { main, colour, text } page = Page::main;

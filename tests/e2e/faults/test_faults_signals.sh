@@ -51,7 +51,7 @@ for place in ${FAULT_SIGNAL_PLACES:-title prompt}; do
         e2e_expect_cooked
         [ "$(e2e_row 1)" = "$shell_line" ] ||
             e2e_fail "$what: the shell's screen is not back: row 1 is \"$(e2e_row 1)\""
-        left=$(ls -A "$dir" | grep -v -e '\.tex$' -e '^qxb$' | tr '\n' ' ')
+        left=$(ls -A "$dir" | grep -v -e '\.tex$' -e '^qxb$' -e '^qxb-window$' | tr '\n' ' ')
         [ -z "$left" ] || e2e_fail "$what: files written: $left"
         e2e_log "$what: exit code ${how##*:}, terminal restored ($((SECONDS - start)) s)"
     done

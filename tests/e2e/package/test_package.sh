@@ -187,7 +187,7 @@ MANWIDTH=80 man --warnings -l "$root/usr/share/man/man6/qxb.6.gz" >"$E2E_TMP/man
 [ -s "$E2E_TMP/man.err" ] && e2e_fail "the manual page renders with warnings: $(cat "$E2E_TMP/man.err")"
 for text in --universal --plain --sound "--record file" --help --version "EXIT STATUS" "255" \
     "~/.local/share/qxb/EDITION/" "/usr/lib/games/qxb/EDITION/qxb" "QXB $version" ENVIRONMENT QXB_PALETTE COLORTERM \
-    ESCDELAY XDG_DATA_HOME BUGS AUTHORS "SEE ALSO" --window --monitor-shape; do
+    ESCDELAY XDG_DATA_HOME BUGS AUTHORS "SEE ALSO" --window --monitor-shape --classic; do
     grep -qF -- "$text" "$E2E_TMP/man.txt" || e2e_fail "the manual page lacks \"$text\""
 done
 

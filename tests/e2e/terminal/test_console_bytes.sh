@@ -2,8 +2,10 @@
 # The terminal's own bytes: a byte that is no UTF-8 (a Latin-2 terminal, an
 # Alt key sent as an 8-bit byte) costs one unknown key and never the keys
 # after it, Ctrl+C included; Ctrl+Z suspends the game as terminal programs
-# do and `fg` brings back the very screen it left; a terminal that cannot
-# move its cursor is refused with a pointer to --plain.
+# do and `fg` brings back the very screen it left; a pasted escape sequence
+# of 10,000 bytes, or a long OSC string, is read away whole and none of it
+# is typed; a terminal that cannot move its cursor is refused with a
+# pointer to --plain.
 source "$(dirname "$0")/../lib.sh"
 dir=$(e2e_game_copy)
 
@@ -21,6 +23,26 @@ for byte in ed 80 c3 e1 f4 ff; do
     e2e_wait_gone ">  x" 5
 done
 e2e_log "every stray byte cost one key, the 60 after it arrived"
+
+# Pasted at the prompt: x, a CSI of 10,000 bytes, then y; x, an OSC string
+# of 5,000 bytes ended by BEL, then y. Each time the command line shows xy.
+paste_bytes()
+{
+    printf "$1" >"$E2E_TMP/paste"
+    e2e_tmux load-buffer -b long "$E2E_TMP/paste"
+    e2e_tmux paste-buffer -d -r -b long -t "$E2E_TARGET"
+}
+paste_bytes "x\\033[$(printf '1%.0s' $(seq 9997))Ay"
+e2e_wait_for ">  xy" 5 "xy after the 10,000-byte CSI"
+e2e_assert_not_contains "x1" "the command line after the CSI"
+e2e_send_keys BSpace BSpace
+e2e_wait_gone ">  x" 5
+paste_bytes "x\\033]2;$(printf 't%.0s' $(seq 5000))\\007y"
+e2e_wait_for ">  xy" 5 "xy after the OSC string"
+e2e_assert_not_contains "tt" "the command line after the OSC string"
+e2e_send_keys BSpace BSpace
+e2e_wait_gone ">  x" 5
+e2e_log "a 10,000-byte CSI and a 5,000-byte OSC were read away whole"
 e2e_send_hex e1
 e2e_send_keys C-c
 e2e_expect_exit 255

@@ -9,9 +9,48 @@
 #   codes; Ctrl+C ends the game with "^C" and exit code 255;
 # - a save made in the window loads in the terminal edition, and one made
 #   there loads in the window;
-# - closing the window ends the game with exit code 0.
+# - closing the window ends the game with exit code 0;
+# - the window fails loudly: with no display, or one that is not there,
+#   the game ends within 3 s saying it cannot open a window; without
+#   qxb-window beside it, qxb --window names what to install; a window
+#   killed under the game ends it with a plain line, not Xlib's report;
+#   SIGTERM and SIGHUP end it as they end the terminal game.
 # What the window shows is read back as text by qxb_frametext.
 source "$(dirname "$0")/../lib.sh"
+
+# Runs the game in $1 with the rest as its command line, without a terminal
+# and with the environment as it is; within 3 s it must end with exit code 1
+# and an error output holding the text $expected.
+must_fail_at_once()
+{
+    local dir="$1" start end status=0
+    shift
+    start=$(date +%s%N)
+    (cd "$dir" && timeout 10 "$@" </dev/null >"$E2E_TMP/fail.out" 2>"$E2E_TMP/fail.err") || status=$?
+    end=$(date +%s%N)
+    e2e_assert_eq 1 "$status" "exit code of $* ($(cat "$E2E_TMP/fail.err"))"
+    grep -qF -- "$expected" "$E2E_TMP/fail.err" || e2e_fail "$*: '$expected' not said: $(cat "$E2E_TMP/fail.err")"
+    [ $(((end - start) / 1000000)) -le 3000 ] || e2e_fail "$* took $(((end - start) / 1000000)) ms to fail"
+}
+
+game=$(e2e_game_copy cs)
+expected="qxb: cannot open a window: no display to open it on"
+must_fail_at_once "$game" ./qxb --window
+must_fail_at_once "$game" ./qxb-window
+dead=""
+for n in $(seq 990 999); do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { dead=":$n"; break; }
+done
+[ -n "$dead" ] || e2e_fail "no free display number to leave dead"
+expected="qxb: cannot open a window: the display $dead cannot be opened"
+DISPLAY=$dead must_fail_at_once "$game" ./qxb --window
+expected="qxb: cannot open a window: SDL's video driver offscreen shows no window"
+DISPLAY=$dead SDL_VIDEODRIVER=offscreen must_fail_at_once "$game" ./qxb --window
+lone=$(e2e_game_copy cs)
+rm "$lone/qxb-window"
+expected="qxb: the window edition is not installed: "
+DISPLAY=$dead must_fail_at_once "$lone" ./qxb --window
+e2e_log "no display, a dead one, an unseen driver, no qxb-window: each refused at once"
 
 for tool in Xvfb xdotool xwd convert compare python3; do
     command -v "$tool" >/dev/null || e2e_fail "$tool is missing (scripts/setup.sh test installs it)"
@@ -19,32 +58,11 @@ done
 frametext=$(e2e_binary tools/frametext/qxb_frametext)
 x11="$(dirname "$0")/x11.py"
 
-# Xvfb on a display number of its own, above 100, another one if taken.
-start_xvfb()
-{
-    local n tries pid
-    for tries in $(seq 20); do
-        n=$((100 + RANDOM % 900))
-        [ -e "/tmp/.X$n-lock" ] && continue
-        Xvfb ":$n" -screen 0 1600x1000x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
-        pid=$!
-        for _ in $(seq 50); do
-            [ -S "/tmp/.X11-unix/X$n" ] && break
-            kill -0 "$pid" 2>/dev/null || break
-            sleep 0.1
-        done
-        if kill -0 "$pid" 2>/dev/null && [ -S "/tmp/.X11-unix/X$n" ]; then
-            e2e_on_exit "kill $pid"
-            export DISPLAY=":$n"
-            return
-        fi
-    done
-    e2e_fail "no Xvfb display could be started: $(cat "$E2E_TMP/xvfb.log")"
-}
-start_xvfb
+# Xvfb on a display of its own, ready when its number is known.
+e2e_start_xvfb 1600x1000x24 || e2e_fail "no Xvfb display could be started: $(cat "$E2E_TMP/xvfb.log")"
+export DISPLAY=$E2E_DISPLAY
 unset WAYLAND_DISPLAY
 
-game=$(e2e_game_copy cs)
 frame="$E2E_TMP/frame.ppm"
 keylog="$E2E_TMP/keys"
 window=""
@@ -209,4 +227,20 @@ window_wait_for "Stojíš na plácku před samoobsluhou Union" 10 "the square of
 # --- closing the window -----------------------------------------------------
 python3 "$x11" close "$window" || e2e_fail "could not ask the window to close"
 e2e_assert_eq 0 "$(window_wait_exit)" "exit code after closing the window"
-e2e_pass "the window: the renderer's pixels, the PC's keys, saves shared with the terminal, Ctrl+C and the close"
+
+# --- the window killed under the game, and the quit signals ----------------------
+window_start
+window_wait_for "Zbastlila Ornavex Corporation roku 1996" 40 "the title, before the kill"
+xdotool windowkill "$window" || e2e_fail "xdotool could not kill the window"
+e2e_assert_eq 1 "$(window_wait_exit)" "exit code after the window was killed"
+grep -qx "qxb: the window was lost: the connection to the display broke" "$E2E_TMP/window.err" ||
+    e2e_fail "the killed window's message: $(cat "$E2E_TMP/window.err")"
+grep -qi "xio\|x error" "$E2E_TMP/window.err" && e2e_fail "Xlib's own report: $(cat "$E2E_TMP/window.err")"
+for signal in TERM HUP; do
+    window_start
+    window_wait_for "Zbastlila Ornavex Corporation roku 1996" 40 "the title, before SIG$signal"
+    kill -s "$signal" "$(pgrep -P "$window_pid")" || e2e_fail "no game under the window's shell"
+    e2e_assert_eq $((128 + $(kill -l "$signal"))) "$(window_wait_exit)" "exit status after SIG$signal"
+    [ -z "$(xdotool search --classname '^qxb$' 2>/dev/null)" ] || e2e_fail "the window stays after SIG$signal"
+done
+e2e_pass "the window: the renderer's pixels, the PC's keys, saves shared with the terminal, Ctrl+C, the close, the kill and the quit signals"

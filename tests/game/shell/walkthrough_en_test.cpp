@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <tuple>
 
 #include "console/console.h"
 #include "console/virtual/virtual_console.h"
@@ -36,13 +37,23 @@ TEST(EnglishWalkthrough, TheWholeStoryWinsAllItsPointsAndTheShortRouteTheRest)
     for (bool withOptional : {true, false}) {
         SCOPED_TRACE(withOptional ? "the whole story" : "the short route");
         const int points = withOptional ? 255 : 255 - optionalPointsOf(englishRoute);
-        const GameState state = play(withOptional);
-        EXPECT_EQ(state.score, points);
-        EXPECT_EQ(state.label, "Victory");
-        EXPECT_EQ(vcon::keysLeft(), 0u);
-        EXPECT_NE(vcon::screenText().find("Your score is  " + std::to_string(points) + " points of 255 possible"),
-                  std::string::npos)
-            << vcon::screenText();
+        expectVictory(play(withOptional), points);
+    }
+}
+
+// The newcomer's route (x, l, wait, get all, undo, g, talk to, "kill her",
+// "put the francium in the pool", a look at each one-turn deadline) wins
+// all the points; the player's route wins them with --classic too.
+TEST(EnglishWalkthrough, TheNewcomersRouteWinsAndTheRouteWinsUnderTheClassicParser)
+{
+    const std::vector<Step> newcomers = loadRoute("story_route_newcomer_en.txt");
+    for (const auto& [what, steps, classic] : {std::tuple{"the newcomer's route", &newcomers, false},
+                                               std::tuple{"the route, classic", &englishRoute, true}}) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(::chdir(QXB_DIST_DIR "/en"), 0);
+        vcon::reset();
+        console::start(CodePage::cp437);
+        expectVictory(playRoute(*steps, true, classic), 255);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "console/console.h"
@@ -56,6 +57,22 @@ TEST_F(Walkthrough, TheShortRouteSkipsTheOptionalStepsAndStillWins)
     EXPECT_EQ(state.label, "Victory");
     EXPECT_EQ(vcon::keysLeft(), 0u);
     EXPECT_NE(vcon::screenText().find(victoryLine(255 - optionalPoints)), std::string::npos) << vcon::screenText();
+}
+
+// The route a newcomer types, in sentences and with the natural verbs
+// ("dej fantu tělocvikáři", "zabij češtinářku" with the axe held, looks,
+// waits, an undo), wins all the points; the player's route wins them with
+// the original's parser alone too.
+TEST_F(Walkthrough, TheNewcomersRouteWinsAndTheRouteWinsUnderTheClassicParser)
+{
+    const std::vector<Step> newcomers = loadRoute("story_route_newcomer.txt");
+    for (const auto& [what, steps, classic] : {std::tuple{"the newcomer's route", &newcomers, false},
+                                               std::tuple{"the route, classic", &route, true}}) {
+        SCOPED_TRACE(what);
+        vcon::reset();
+        console::start(CodePage::cp852);
+        expectVictory(playRoute(*steps, true, classic), 255);
+    }
 }
 
 // The story up to (not including) the first step that types `command`.

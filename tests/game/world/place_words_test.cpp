@@ -36,6 +36,7 @@
 #include "game/input/tables.h"
 #include "game/rules/rules.h"
 #include "game/world/floors.h"
+#include "game/world/scenery.h"
 #include "game/world/world.h"
 #include "textfiles/cptext.h"
 
@@ -140,6 +141,9 @@ std::vector<std::string> wordsOf(std::string_view text)
 std::string nounOf(const std::string& word)
 {
     if (std::find(notNouns.begin(), notNouns.end(), word) != notNouns.end()) return {};
+    // The scenery's words are no nouns of the table: the scenery test reads
+    // those from its own lists of what each place names.
+    if (isSceneryWord(word)) return {};
     ShortString noun(word);
     normaliseNoun(noun);
     if (noun != unknownNoun) return noun == "no" ? std::string() : std::string(noun.view());
@@ -213,9 +217,12 @@ std::string directionsOf(const std::vector<std::string>& words)
     return letters;
 }
 
+// With the original's parser: what the original's rules answer; the
+// newcomer's answers would count every verb alone as answered.
 GameState stateAt(const Place& place)
 {
     GameState state;
+    state.classicParser = true;
     state.world.fill(1);
     state.label = place.label;
     state.position = place.position;
