@@ -164,6 +164,24 @@ bool holdsPlace(const ScreenModel& model, int row)
     return false;
 }
 
+// A part of the status line that changed, without the words at its end
+// that its last telling ended with too: "Points: 5 of 255" after "Points: 0
+// of 255" is "Points: 5", the listener knows the rest.
+std::string_view changedHead(std::string_view part, std::string_view before)
+{
+    std::size_t end = part.size();
+    std::size_t beforeEnd = before.size();
+    while (end > 0 && beforeEnd > 0) {
+        const std::size_t word = part.rfind(' ', end - 1);
+        const std::size_t beforeWord = before.rfind(' ', beforeEnd - 1);
+        if (word == std::string_view::npos || beforeWord == std::string_view::npos) break;
+        if (part.substr(word, end - word) != before.substr(beforeWord, beforeEnd - beforeWord)) break;
+        end = word;
+        beforeEnd = beforeWord;
+    }
+    return part.substr(0, end);
+}
+
 }  // namespace
 
 Reader newReader(CodePage page)
@@ -242,7 +260,7 @@ std::string tellChanges(Reader& reader, ScreenModel& model, Input kind)
         for (std::size_t i = 0; i < parts.size(); ++i) {
             if (sameParts && parts[i] == reader.status[i]) continue;
             if (!out.empty()) out += ' ';
-            out += parts[i];
+            out += sameParts ? changedHead(parts[i], reader.status[i]) : std::string_view(parts[i]);
         }
         out += "\n\n";
         reader.status = std::move(parts);
@@ -257,12 +275,20 @@ std::string tellChanges(Reader& reader, ScreenModel& model, Input kind)
     if (again) reader.shown.fill(std::string(1, '\0'));  // matches no row
     bool placeChanged = false;
     int lastPlaceRow = 0;
+    std::string place;  // the description's rows as they read
     for (int row = 1; row <= screenRows; ++row) {
         if (row == skipped || !holdsPlace(model, row)) continue;
         lastPlaceRow = row;
         const auto& shown = reader.shown[static_cast<std::size_t>(row - 1)];
-        if (readRow(row, rowCells(reader, model, row, false)).text != shown) placeChanged = true;
+        std::string text = readRow(row, rowCells(reader, model, row, false)).text;
+        if (text != shown) placeChanged = true;
+        place += text;
+        place += '\n';
     }
+    // The same description drawn again where a dialog or an answer covered
+    // it: the listener has not moved and nothing of the place changed.
+    if (placeChanged && !again && place == reader.place) placeChanged = false;
+    if (placeChanged || again) reader.place = place;
     const std::string brief = again ? std::string() : speechText(bytesUtf8(model.placeBrief(), reader.page));
 
     std::vector<RowRead> rows;

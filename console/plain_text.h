@@ -13,10 +13,14 @@
 //   into one paragraph line; a blank row between texts gives a blank line;
 // - a row that did not change is not told again; the status line (the
 //   header) only when its text changed since it was last told, and then
-//   only its parts that changed (the score, not the title);
+//   only its parts that changed (the score, not the title), and of such a
+//   part not the words at its end that it ended with before ("Points: 5",
+//   not "Points: 5 of 255" again);
 // - the place's description (console::placeDescription) is told whole
 //   whenever any row of it changed, or its brief form in its stead, on a
-//   line of its own; after a look the whole screen is told once more;
+//   line of its own; not when it is drawn again as it was last told (after
+//   a dialog over it, the player has not moved); after a look the whole
+//   screen is told once more;
 // - the wait's line: at the command prompt and at a line of text, the text
 //   before the cursor on its row (the prompt, "> "); at a key wait
 //   "[Enter]"; at a choice the line the game gave for it (console::
@@ -40,6 +44,7 @@ struct Reader {
     CodePage page = CodePage::cp852;
     std::array<std::string, screenRows> shown;  // each row as input was last taken
     std::vector<std::string> status;            // the status line's parts as last told
+    std::string place;                          // the place's description as last told
     bool hintTold = false;
     // An answer the game echoes at a choice (the overwrite question's key)
     // counts as read: its cell is not read while it holds the echo.

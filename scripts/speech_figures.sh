@@ -43,6 +43,6 @@ done <"$E2E_TMP/heard.txt"
 printf '| figure | seconds |\n| --- | --- |\n'
 printf '| the title row ("%s") | %.1f |\n' "$(cat "$E2E_TMP/title.txt")" "$title"
 printf '| the whole route, spoken whole | %.0f |\n' "$whole"
-printf '| per command (%d commands) | %.1f |\n' "$commands" "$(echo "$whole / $commands" | bc -l)"
+printf '| per command (%d commands) | %.2f |\n' "$commands" "$(echo "$whole / $commands" | bc -l)"
 printf '| the whole route, line by line | %.0f |\n' "$lines"
 e2e_pass "spoken"

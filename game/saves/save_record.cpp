@@ -155,6 +155,7 @@ void restoreSavedGame(const SavedGame& game, GameState& state, ShortString& labe
     state.world = game.world;
     state.score = game.score;
     state.placesSeen.reset();  // the loaded game has seen none of its places yet
+    state.describeWhole = true;  // and a listener hears its place whole, even where he stood
 }
 
 }  // namespace qxb::saves

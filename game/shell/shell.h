@@ -26,10 +26,11 @@ void playGame(bool classicParser = false);
 void playGame(GameState& state);
 
 // What a listener is told of a place seen before, in the program's code
-// page: the first sentence of the description in `state.lines` and the
-// ways of `state.exits` ("... Cesty: sever, východ."); empty for a place
-// without ways or where that is no shorter than the description, which is
-// then told whole.
+// page: a short name line, the first clause of the description in
+// `state.lines` without the words that only say the player is there
+// ("V chodbě u třídy A."); empty for a place without ways (its words say
+// why) or where that is no shorter than the description, which is then
+// told whole.
 ShortString briefForm(const GameState& state);
 
 void titleScreen();

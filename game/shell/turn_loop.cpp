@@ -81,62 +81,69 @@ std::size_t placeCell(const GameState& state)
     return gridCells;
 }
 
-// The ways out of the place in words, in the order north, south, east,
-// west, up, down: "Cesty: sever, východ."; empty without any.
-void appendWays(const ExitSet& exits, ShortString& text)
-{
-    struct Way {
-        char letter;
-        std::string_view word;
-    };
-    static constexpr Way ways[] = {
-        {'s', tr<"sever", "north">}, {'j', tr<"jih", "south">},     {'v', tr<"východ", "east">},
-        {'z', tr<"západ", "west">},  {'n', tr<"nahoru", "up">},     {'d', tr<"dolů", "down">},
-    };
-    bool any = false;
-    for (const Way& way : ways) {
-        if (!exits.test(static_cast<unsigned char>(way.letter))) continue;
-        text.append(any ? std::string_view(", ") : std::string_view(tr<"Cesty: ", "Ways: ">));
-        text.append(way.word);
-        any = true;
-    }
-    if (any) text.append(".");
-}
+// The words a description opens with that say no more than that the player
+// is there: the name line leaves them out ("Jsi v chodbě u třídy A" names
+// the place as "V chodbě u třídy A"). The longer first where one begins
+// the other.
+constexpr std::string_view beingThere[] = {tr<"Jsi ", "You are standing ">, tr<"Stojíš ", "You are ">,
+                                           tr<"Sedíš ", "You stand ">};
+
+// A word that joins a second clause on: a clause holding it keeps its verb
+// ("Stojíš uprostřed vozovky a troubící auta tě objíždějí").
+constexpr std::string_view joiningWord = tr<" a ", " and ">;
+
+// A comma before this word does not end the name: "Jsi v místnosti, kde
+// visí stará šplhací lana" is named by the ropes.
+constexpr std::string_view whereWord = tr<"kde ", "where ">;
 
 }  // namespace
 
 ShortString briefForm(const GameState& state)
 {
-    ShortString ways;
-    appendWays(state.exits, ways);
-    if (ways.empty()) return {};  // a place with no way out says why in its own words
-    std::size_t wholeLength = 0;  // the description as it reads, with a blank between its lines
-    for (std::size_t i = 1; i <= state.lineCount; ++i) {
-        const std::string_view line = state.lines[i].view();
-        const std::size_t first = line.find_first_not_of(' ');
-        if (first != std::string_view::npos) wholeLength += line.size() - first + (wholeLength == 0 ? 0 : 1);
-    }
-    ShortString text;
+    if (state.exits.none()) return {};  // a place with no way out says why in its own words
+    // The description as it reads: its lines without their leading blanks,
+    // one blank between them.
+    std::string whole;
     for (std::size_t i = 1; i <= state.lineCount; ++i) {
         std::string_view line = state.lines[i].view();
         line.remove_prefix(std::min(line.find_first_not_of(' '), line.size()));
+        while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
         if (line.empty()) continue;
-        std::size_t end = line.size();
-        bool ended = false;
-        for (std::size_t at = 0; at < line.size() && !ended; ++at) {
-            const char c = line[at];
-            ended = (c == '.' || c == '!' || c == '?') && (at + 1 == line.size() || line[at + 1] == ' ');
-            if (ended) end = at + 1;
-        }
-        if (i == state.lineCount && end == line.size()) return {};  // the sentence is all it says
-        if (text.size() + 1 + end + 1 + ways.size() > ShortString::capacity) return ways;
-        if (!text.empty()) text.append(" ");
-        text.append(line.substr(0, end));
-        if (ended) break;
+        if (!whole.empty()) whole += ' ';
+        whole += line;
     }
-    if (!text.empty()) text.append(" ");
-    text.append(ways.view());
-    if (text.size() >= wholeLength) return {};  // no shorter than the description
+    // Its first clause: up to the first sentence's end, or a comma, colon
+    // or semicolon before it.
+    std::size_t end = whole.size();
+    for (std::size_t at = 0; at < whole.size(); ++at) {
+        const char c = whole[at];
+        const bool last = at + 1 == whole.size() || whole[at + 1] == ' ';
+        if ((c == '.' || c == '!' || c == '?') && last) {
+            end = at;
+            break;
+        }
+        if ((c == ',' || c == ':' || c == ';') && last && whole.compare(at + 2, whereWord.size(), whereWord) != 0) {
+            end = at;
+            break;
+        }
+    }
+    std::string_view clause = std::string_view(whole).substr(0, end);
+    while (!clause.empty() && clause.back() == ' ') clause.remove_suffix(1);
+    if (clause.find(joiningWord) == std::string_view::npos) {
+        for (std::string_view words : beingThere) {
+            if (clause.size() > words.size() && clause.substr(0, words.size()) == words) {
+                clause.remove_prefix(words.size());
+                break;
+            }
+        }
+    }
+    if (clause.empty() || clause.size() + 1 >= whole.size() || clause.size() + 1 > ShortString::capacity)
+        return {};  // no shorter than the description
+    ShortString text;
+    text.append(clause);
+    const auto first = static_cast<unsigned char>(text[0]);
+    if (first >= 'a' && first <= 'z') text[0] = static_cast<char>(first - 'a' + 'A');
+    text.append(".");
     return text;
 }
 

@@ -97,7 +97,17 @@ TEST(PlainTextTest, TheStatusLineIsToldOnlyWhereItChanges)
     model.write("SAVE");
     EXPECT_EQ(plain::tellChanges(reader, model, Input::key), "SAVE\n") << "a dialog in between";
     EXPECT_EQ(header("Points: 0 of 255"), "") << "the same header after the dialog";
-    EXPECT_EQ(header("Points: 5 of 255"), "Points: 5 of 255\n\n") << "only the part that changed";
+    const struct {
+        const char* points;
+        const char* told;
+        const char* what;
+    } cases[] = {
+        {"Points: 5 of 255", "Points: 5\n\n", "only the part that changed, without the words it ended with before"},
+        {"Points: 10 of 255", "Points: 10\n\n", "the same again"},
+        {"Points: 10 of 300", "Points: 10 of 300\n\n", "its last word changed: the part whole"},
+        {"Points: 11 of 301", "Points: 11 of 301\n\n", "every word but the first changed"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(header(c.points), c.told) << c.what;
 }
 
 TEST(PlainTextTest, DecorationIsLeftOutAndTheWordsItStandsForAreToldInItsPlace)
@@ -179,18 +189,38 @@ TEST(PlainTextTest, APlaceIsToldWholeOrBrieflyAndALookTellsItAgain)
     EXPECT_EQ(turn(model, reader, "  Stojis na zastavce.", ""), "") << "the same screen drawn again";
     EXPECT_EQ(turn(model, reader, "  Stojis na zastavce.", "", true), zastavka) << "a look: the screen once more";
     EXPECT_EQ(turn(model, reader, "  Stojis na zastavce.", ""), "") << "the look is told once";
-    EXPECT_EQ(turn(model, reader, "  Jdes po chodniku.", "Jdes po chodniku. Cesty: vychod."),
-              "Jdes po chodniku. Cesty: vychod.\n") << "a place seen before, its rows all new";
-    EXPECT_EQ(turn(model, reader, "  Jdes po chodniku.", "Jdes po chodniku. Cesty: vychod.", false, "  Nic."),
+    EXPECT_EQ(turn(model, reader, "  Jdes po chodniku.", "Po chodniku."),
+              "Po chodniku.\n") << "a place seen before, its rows all new: its name line";
+    EXPECT_EQ(turn(model, reader, "  Jdes po chodniku.", "Po chodniku.", false, "  Nic."),
               "Nic.\n") << "only the event changed: the place is not told";
     EXPECT_EQ(turn(model, reader, "  Stojis na placku.", ""), "Stojis na placku.\nNa vychode je chodnik.\nNa zemi lezi penize.\n")
         << "a row the same as the last place's is told with the rest";
+
+    // A dialog over the place, then the place drawn again as it was: the
+    // listener has not moved, the place is not told; what else it covered is.
+    auto dialog = [&] {
+        model.clear();
+        model.gotoXY(34, 4);
+        model.write("SAVE");
+        return plain::tellChanges(reader, model, Input::key);
+    };
+    EXPECT_EQ(dialog(), "SAVE\n");
+    EXPECT_EQ(turn(model, reader, "  Stojis na placku.", ""), "Na zemi lezi penize.\n") << "after a dialog";
+    EXPECT_EQ(turn(model, reader, "  Stojis na placku.", "", false, "  Nic."), "Nic.\n") << "an answer below it";
+    EXPECT_EQ(dialog(), "SAVE\n");
+    EXPECT_EQ(turn(model, reader, "  Stojis na placku.", "Na placku.", false, "  Nic."), "Nic.\n")
+        << "after a dialog, in brief: no name line either";
+    EXPECT_EQ(turn(model, reader, "  Stojis na rozkopanem placku.", "Na rozkopanem placku.", false, "  Nic."),
+              "Na rozkopanem placku.\n") << "the description changed on the spot: told";
+    EXPECT_EQ(dialog(), "SAVE\n");
+    EXPECT_EQ(turn(model, reader, "  Stojis na rozkopanem placku.", "", true, "  Nic."),
+              "Stojis na rozkopanem placku.\nNa vychode je chodnik.\nNic.\n") << "a look after a dialog: whole";
 
     // An event written over the whole description: the brief form has
     // nothing to stand for.
     model.clear();
     model.setMarking(ScreenModel::Mark::place);
-    model.describePlace("Jsi v samoobsluze. Cesty: sever.", false);
+    model.describePlace("V samoobsluze.", false);
     model.gotoXY(1, 3);
     model.write("  Jsi v samoobsluze.");
     model.setMarking(ScreenModel::Mark::text);

@@ -120,7 +120,9 @@ def test_phone_plays_the_story_in_the_reading_view(s):
         elif points and "later" not in flags:
             s.b.wait_idle()
             told = [line for line in transcript(s) if "Points:" in line]
-            check(told and f"Points: {score} of 255" in told[-1], f"after '{command}' the transcript told {told[-1:]}")
+            # The score's part of the header, without its unchanging "of 255".
+            check(told and told[-1].split(" of ")[0].endswith(f"Points: {score}"),
+                  f"after '{command}' the transcript told {told[-1:]}")
     s.b.wait_until("qxb.idle() && document.getElementById('reader-log').textContent"
                    ".includes('Your score is 255 points of 255 possible')", 90, "the victory in the transcript")
     answer(s)

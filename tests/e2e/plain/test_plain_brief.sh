@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Brief places through `qxb --plain`: a place seen before in this game is
-# said by its first sentence and its ways, a look says it whole once more,
+# said by a short name line, a look says it whole once more,
 # "podrobne"/"verbose" has every place said whole for the session and
 # "strucne"/"brief" goes back; a new game and a loaded one have seen no
-# place. The terminal's screen shows the whole description all the same.
+# place; after a dialog the place, drawn again as it was, is not said. The
+# terminal's screen shows the whole description all the same.
 source "$(dirname "$0")/../lib.sh"
 source "$(dirname "$0")/plain_lib.sh"
 
@@ -21,10 +22,10 @@ play()
 }
 
 stop='Stojíš na tramvajové zastávce kousek od Gymnázia Bradlavská. Na sloupku visí zrezivělá cedule s jízdním řádem. Na sever i na jih vedou koleje, po kterých se řítí šaliny, které tu ovšem nikdy nezastaví. Kdo na ty koleje vleze, je magor. Na východ se táhne chodník k samoobsluze Union.'
-stop_brief='Stojíš na tramvajové zastávce kousek od Gymnázia Bradlavská. Cesty: sever, jih, východ.'
+stop_brief='Na tramvajové zastávce kousek od Gymnázia Bradlavská.'
 pavement='Jdeš po rozbitém chodníku, posetém psími hovínky a starými žvýkačkami. Na západě je zastávka, na východě plácek před samoobsluhou Union a na sever vede chodník k prodejně Ospap.'
-pavement_brief='Jdeš po rozbitém chodníku, posetém psími hovínky a starými žvýkačkami. Cesty: sever, východ, západ.'
-square_brief='Jsi na plácku před prodejnou Ospap. Cesty: sever, jih, západ.'
+pavement_brief='Jdeš po rozbitém chodníku.'
+square_brief='Na plácku před prodejnou Ospap.'
 verbose='Dobře, místa ti budu popisovat celá, i když už je znáš nazpaměť.'
 brief='Dobře, místa, kde už jsi byl, ti budu popisovat jen krátce.'
 
@@ -41,14 +42,17 @@ expect_answer()
 
 cases=(
     # edition | input | lines expected one after another | what
-    "cs|v\nz\nv\nF10\n|> v|$pavement|> z|$stop_brief|> v|$pavement_brief|a place seen before is said by its first sentence and its ways"
+    "cs|v\nz\nv\nF10\n|> v|$pavement|> z|$stop_brief|> v|$pavement_brief|a place seen before is said by its name line: its first clause, without the verb that says the player is there"
     "cs|v\ns\nv\nVezmi PENIZE\n\nj\ns\nF10\n|> j|Stojíš na plácku před samoobsluhou Union, jejíž vchod je na jihu. Na západě je chodník a na severu plácek před prodejnou Ospap. Na lavičce chrápe místní bezdomovec, který tu bydlí déle, než stojí škola.|> s|$square_brief|> F10|what a place holds is said below its brief form, and what is gone is not said"
+    "cs|v\ns\nv\nVezmi PENIZE\n\nF10\n|[Enter]|Points: 5||> |the score said without the words its last telling ended with too"
     "cs|v\nz\nF4\n\nF10\n|> F4|Inventory:|[Enter]|> F10|an answer below the place: the place is not said again"
     "cs|v\npodrobne\n\nz\nv\nstrucne\n\nz\nF10\n|> podrobne|$verbose|[Enter]|> z|$stop|> v|$pavement|> strucne|$brief|[Enter]|> z|$stop_brief|verbose says every place whole, brief goes back"
     "cs|v\nverbose\n\nF9\nv\nz\nbrief\n\nv\nF10\n|> F9|$stop|> v|$pavement|> z|$stop|> brief|$brief|[Enter]|> v|$pavement_brief|the mode lasts the session; a new game says its place whole and has seen no place"
     "cs|v\nF5\nulozena\n\nz\nF7\nulozena\n\nz\nF10\n|> z|$stop_brief|> F7|LOAD||Possible files:|ulozena.sav|Název souboru: ulozena|Proces byl úspěšně ukončen|[Enter]|$pavement|> z|$stop|a loaded game has seen no place"
-    "us|v\nz\nF10\n|> z|Stojís na tramvajové zastávce kousek od Gymnázia Bradlavská. Cesty: sever, jih, vychod.|the universal edition's ways"
-    "en|e\nw\nverbose\n\nbrief\n\nF10\n|> w|You are at a tram stop a short way from Bradlavska Grammar School. Ways: north, south, east.|> verbose|Right, I'll describe places in full, even the ones you know by heart.|[Enter]|> brief|Right, places you have already seen I'll describe only briefly.|the English edition"
+    "cs|v\nF5\nulozena\n\nF10\n|Proces byl úspěšně ukončen|[Enter]|> F10|after a dialog on the same spot the place is not said again"
+    "cs|v\nF5\nulozena\n\nF7\nulozena\n\nF10\n|Proces byl úspěšně ukončen|[Enter]|$pavement|> F10|a game loaded where the player stands says its place whole"
+    "us|v\nz\nv\nF10\n|> z|Na tramvajové zastávce kousek od Gymnázia Bradlavská.|> v|Jdes po rozbitém chodníku.|the universal edition's name lines"
+    "en|e\nw\nverbose\n\nbrief\n\nF10\n|> w|At a tram stop a short way from Bradlavska Grammar School.|> verbose|Right, I'll describe places in full, even the ones you know by heart.|[Enter]|> brief|Right, places you have already seen I'll describe only briefly.|the English edition"
 )
 for case in "${cases[@]}"; do
     IFS='|' read -r edition keys rest <<<"$case"
@@ -86,5 +90,5 @@ e2e_send_keys Enter
 e2e_wait_gone "Jdeš po rozbitém chodníku" 10
 e2e_wait_for "Stojíš na tramvajové zastávce" 10 "the stop again"
 e2e_assert_contains "Na východ se táhne chodník k samoobsluze Union." "the stop's whole description"
-e2e_assert_not_contains "Cesty:" "the brief form on the screen"
+e2e_assert_not_contains "Na tramvajové zastávce" "the name line on the screen"
 e2e_pass "a listener hears places seen before briefly, and whole when asked"

@@ -58,10 +58,10 @@ waits=$(grep -cE '^(\[Enter\]|>( .*)?|\[.*\]( .*)?|Název souboru:( .*)?)$' "$ou
 # The F1..F10 hint line is one of the bracketed lines but answers no input.
 [ "$((waits - 1))" -ge "$reads" ] || e2e_fail "$reads lines read, only $((waits - 1)) waits said"
 
-e2e_log "the header is said again only when the score changes"
+e2e_log "the header is said again only when the score changes, and then only the score"
 play 'v\ns\nv\nVezmi PENIZE\n\nF10\n'
 e2e_assert_eq 1 "$(grep -c 'Points: 0 of 255' "$out")" "headers with 0 points"
-e2e_assert_eq 1 "$(grep -c 'Points: 5 of 255' "$out")" "headers with 5 points"
+e2e_assert_eq 1 "$(grep -cx 'Points: 5' "$out")" "headers with 5 points"
 
 e2e_log "the load list: sorted, whole names, one a line; not found against cancelled"
 for name in zz-posledni hra-s-velmi-dlouhym-jmenem aa-prvni; do

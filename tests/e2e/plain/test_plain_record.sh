@@ -69,7 +69,7 @@ e2e_log "the record replayed in plain text"
 replay=$(e2e_game_copy)
 (cd "$replay" && ./qxb --plain <"$record" >"$E2E_TMP/replay.txt" 2>"$E2E_TMP/replay.err")
 e2e_assert_eq 0 "$?" "exit code of the replay"
-grep -q "Points: 20 of 255" "$E2E_TMP/replay.txt" || e2e_fail "the replay does not reach 20 points"
+grep -qx "Points: 20" "$E2E_TMP/replay.txt" || e2e_fail "the replay does not reach 20 points"
 tail -n 1 "$E2E_TMP/replay.txt" | grep -q "Welcome to DOS" || e2e_fail "the replay does not end with F10"
 # The same place, score, things and flags: the same save, byte for byte.
 cmp -s "$dir/played.sav" "$replay/played.sav" || e2e_fail "the replay's save differs from the game's"
@@ -83,7 +83,7 @@ grep -q "Proces byl úspěšně ukončen" "$E2E_TMP/save.txt" || e2e_fail "the p
 [ -f "$saves/plainsave.sav" ] || e2e_fail "no plainsave.sav"
 printf '%s\n' " " n F7 plainsave " " F10 >"$E2E_TMP/load.in"
 (cd "$saves" && ./qxb --plain <"$E2E_TMP/load.in" >"$E2E_TMP/load.txt" 2>&1)
-grep -q "Points: 5 of 255" "$E2E_TMP/load.txt" || e2e_fail "the save does not load in plain mode: $(cat "$E2E_TMP/load.txt")"
+grep -qx "Points: 5" "$E2E_TMP/load.txt" || e2e_fail "the save does not load in plain mode: $(cat "$E2E_TMP/load.txt")"
 e2e_start "$saves" ./qxb
 e2e_open_game
 e2e_send_keys F7

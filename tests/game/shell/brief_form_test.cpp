@@ -1,8 +1,10 @@
-// The brief form a listener is told of a place seen before, on the built
-// data files of the edition: every place of every floor, and a few whole.
+// The brief form a listener is told of a place seen before, a short name
+// line, on the built data files of the edition: every place of every
+// floor, and the rules of the name by example.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -30,8 +32,8 @@ GameState placeAt(const Floor& floor, std::string_view label)
     return state;
 }
 
-// The description as it reads: its lines without their leading blanks, one
-// blank between them.
+// The description as it reads: its lines without their leading and trailing
+// blanks, one blank between them.
 std::string wholeText(const GameState& state)
 {
     std::string text;
@@ -39,8 +41,9 @@ std::string wholeText(const GameState& state)
         std::string_view line = state.lines[i].view();
         const std::size_t first = line.find_first_not_of(' ');
         if (first == std::string_view::npos) continue;
+        line = line.substr(first, line.find_last_not_of(' ') + 1 - first);
         if (!text.empty()) text += ' ';
-        text += line.substr(first);
+        text += line;
     }
     return text;
 }
@@ -50,9 +53,11 @@ protected:
     void SetUp() override { ASSERT_EQ(::chdir(distFolder), 0) << "the built data files are in " << distFolder; }
 };
 
-TEST_F(BriefFormTest, EveryPlaceIsItsFirstSentenceAndItsWaysOrWhole)
+// The name line stands for the place: one clause of its first sentence,
+// shorter than the description, said as a sentence; never the ways, which
+// the whole description and a look say.
+TEST_F(BriefFormTest, EveryPlaceIsNamedByTheFirstClauseOfItsDescriptionOrToldWhole)
 {
-    const std::string_view waysWord = tr<"Cesty: ", "Ways: ">;
     int briefs = 0;
     for (const Floor& floor : floors)
         for (const auto& row : floor.grid)
@@ -64,13 +69,21 @@ TEST_F(BriefFormTest, EveryPlaceIsItsFirstSentenceAndItsWaysOrWhole)
                 const std::string brief(briefForm(state).view());
                 if (brief.empty()) continue;  // told whole
                 ++briefs;
-                const std::size_t ways = brief.find(waysWord);
-                ASSERT_NE(ways, std::string::npos) << label << ": " << brief;
-                const std::string sentence = brief.substr(0, ways - 1);
-                EXPECT_EQ(whole.substr(0, sentence.size() + 1), sentence + ' ') << label << ": the first sentence";
-                EXPECT_EQ(sentence.find_first_of(".!?"), sentence.size() - 1) << label << ": one sentence: " << sentence;
+                ASSERT_GE(brief.size(), 3U) << label;
+                EXPECT_EQ(brief.back(), '.') << label << ": " << brief;
+                EXPECT_TRUE(brief[0] < 'a' || brief[0] > 'z') << label << ": starts a sentence: " << brief;
+                // Its words, but for the first letter's case, are the
+                // description's, within its first sentence.
+                const std::string words = brief.substr(1, brief.size() - 2);
+                const std::size_t at = whole.find(words);
+                ASSERT_NE(at, std::string::npos) << label << ": " << brief << " is not in: " << whole;
+                const std::string before = whole.substr(0, at);
+                EXPECT_LE(std::count(before.begin(), before.end(), ' '), 3)
+                    << label << ": only the words saying the player is there go before it: " << before;
+                EXPECT_EQ(brief.find_first_of(".!?"), brief.size() - 1) << label << ": one sentence: " << brief;
+                EXPECT_LE(at + words.size(), whole.find_first_of(".!?")) << label << ": within the first sentence";
                 EXPECT_LT(brief.size(), whole.size()) << label;
-                EXPECT_EQ(brief.back(), '.') << label;
+                EXPECT_EQ(brief.find(tr<"Cesty", "Ways">), std::string::npos) << label;
             }
     EXPECT_GT(briefs, 60) << "most places have a brief form";
 }
@@ -83,15 +96,27 @@ TEST_F(BriefFormTest, WhatAListenerHears)
         std::string_view brief;
     } cases[] = {
         {streetFloor, "Zastavka",
-         tr<"Stojíš na tramvajové zastávce kousek od Gymnázia Bradlavská. Cesty: sever, jih, východ.",
-            "You are at a tram stop a short way from Bradlavska Grammar School. Ways: north, south, east.">},
-        {groundFloorNumber, "Chodba_schody",
-         tr<"Stojíš u schodiště. Cesty: západ, nahoru, dolů.", "You stand by the stairs. Ways: west, up, down.">},
-        // The Czech first sentence is most of the description: it is told whole.
-        {0, "Lana", tr<"", "You are in the room where the old climbing ropes are kept. Ways: north, up.">},
+         tr<"Na tramvajové zastávce kousek od Gymnázia Bradlavská.",
+            "At a tram stop a short way from Bradlavska Grammar School.">},
+        {groundFloorNumber, "Chodba_schody", tr<"U schodiště.", "By the stairs.">},
+        // The first clause: up to a comma, a colon or a semicolon.
+        {groundFloorNumber, "Chodba_trida_A", tr<"V chodbě u třídy A.", "In the corridor by classroom A.">},
+        {streetFloor, "Rozcesti", tr<"Na rozcestí.", "At a crossroads.">},
+        {streetFloor, "Union_plac", tr<"Na plácku před samoobsluhou Union.", "On the square outside the Union supermarket.">},
+        // A clause that joins a second one on keeps its verb.
+        {streetFloor, "Ulice_vozovka",
+         tr<"Stojíš uprostřed vozovky a troubící auta tě jen tak tak objíždějí.", "In the middle of the road.">},
+        // "where" goes on with the name.
+        {groundFloorNumber, "Chodba_1",
+         tr<"Jdeš chodbou, kde na zdech visí tabla maturantů.",
+            "You walk along a corridor hung with photos of school-leavers who did not survive.">},
+        // A first sentence that does not say the player is there is the name.
+        {groundFloorNumber, "Chodba_WCd",
+         tr<"Ve vitríně stojí vycpaný školní inspektor.", "A stuffed school inspector stands in a glass case.">},
+        // No way out: the description says why, whole.
+        {groundFloorNumber, "Jidelna", ""},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(briefForm(placeAt(*findFloor(c.floor), c.label)).view(), c.brief) << c.label;
+    for (const auto& c : cases) EXPECT_EQ(briefForm(placeAt(*findFloor(c.floor), c.label)).view(), c.brief) << c.label;
 }
 
 }  // namespace
