@@ -234,7 +234,8 @@ inline constexpr Synonym englishDirections[] = {
 };
 
 // The verbs that take a direction after them: "go north", "climb down".
-inline constexpr std::string_view englishGoVerbs[] = {"go", "walk", "run", "move", "head", "climb", "step", "exit"};
+inline constexpr std::string_view englishGoVerbs[] = {"go", "walk", "run", "move", "head", "climb", "step", "exit",
+                                                   "slide", "enter"};
 
 // "Cut" before one of these is jumping the queue ("cut in line"), not cutting.
 inline constexpr std::string_view englishQueueWords[] = {"in", "queue", "line"};
@@ -294,6 +295,13 @@ inline constexpr Synonym verbs[] = {
     {"otevri", "odemkni"}, {"otevrit", "odemkni"}, {"otevrete", "odemkni"},
     // wait
     {"pockej", "cekej"}, {"cekat", "cekej"},
+    // going with no direction said: the answer names the ways of saying one
+    {"jdi", "jdi"}, {"bez", "jdi"}, {"vejdi", "jdi"}, {"vstup", "jdi"}, {"pojd", "jdi"}, {"go", "jdi"},
+    {"walk", "jdi"}, {"run", "jdi"}, {"enter", "jdi"}, {"exit", "jdi"}, {"move", "jdi"}, {"head", "jdi"},
+    {"step", "jdi"}, {"slide", "jdi"}, {"out", "jdi"}, {"in", "jdi"}, {"inside", "jdi"}, {"outside", "jdi"},
+    // climbing: over a thing of the scenery, its refusal; else as going
+    {"lez", "lez"}, {"prelez", "lez"}, {"vylez", "lez"}, {"slez", "lez"}, {"vyslapni", "lez"},
+    {"splhej", "lez"}, {"vysplhej", "lez"}, {"climb", "lez"}, {"scale", "lez"}, {"clamber", "lez"},
 };
 
 // Nouns the original did not know: the cases a sentence puts its things

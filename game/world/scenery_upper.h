@@ -104,13 +104,20 @@ inline constexpr SceneryThing upper[] = {
      tr<"  Vrány hodují na tělocvikáři. Konečně je k něčemu dobrý.",
         "  Crows feasting on the PE teacher. At last he's good for something.">,
      tr<"  Vrány jsou venku a ty uvnitř. Tak to nech.", "  The crows are outside and you're in. Leave it so.">},
-    {"Chodba1_2 Biologie", tr<"biolog biologa biologovi biologem", "teacher biologist">,
+    {"Chodba1_2", tr<"biolog biologa biologovi biologem", "teacher biologist">,
      tr<"  Biolog má učebnu za dveřmi na západě.\n"
         "  Jeho hlas uspí i mrtvolu, a co usne, to\n"
         "  se sní. Do učebny jen se zacpanýma ušima.",
         "  The biology teacher keeps to his room, west of here. His voice sends even\n"
         "  corpses to sleep, and what sleeps gets eaten. Go in only with your ears\n"
         "  stopped.">,
+     tr<"  Na biologa platí jen to, co přehluší jeho výklad.",
+        "  Only something that drowns out his droning works on the biology teacher.">},
+    {"Biologie", tr<"biolog biologa biologovi biologem", "teacher biologist">,
+     tr<"  Biolog: živý vykládá tak, že usne i mrtvola, mrtvý je hromádka slámy.\n"
+        "  Platí na něj jen to, co přehluší jeho hlas.",
+        "  The biology teacher: alive, he drones until even corpses doze; dead, he is\n"
+        "  a heap of straw. Only something that drowns out his voice works on him.">,
      tr<"  Na biologa platí jen to, co přehluší jeho výklad.",
         "  Only something that drowns out his droning works on the biology teacher.">},
     {"Biologie", tr<"jezevec jezevce jezevcem", "badger">,

@@ -162,6 +162,8 @@ const Case cases[] = {
     {"", "mluv s ghh", Kind::says, "Nikdo ti neodpověděl."_cp},
     {"", "zabij sloupek", Kind::says, "Nech ten sloupek na pokoji"_cp},
     {"", "otevři dveře", Kind::says, "Tady není nic, co by šlo otevřít."_cp},
+    {"", "jdi", Kind::says, "Kudy? Napiš směr"_cp},
+    {"", "přelez koleje", Kind::says, "Na koleje nesahej."_cp},
     {"", "body", Kind::says, "Na kontě máš 0 z 255 možných bodů."_cp},
     {"", "zpět", Kind::says, "Zpátky už to nejde."_cp},
     {"", "g", Kind::says, "Není co opakovat"_cp},
@@ -183,6 +185,7 @@ const Case cases[] = {
     {"hod francium", "hoď francium do bazénu", Kind::scores, "Victory", 30},
     // what the original acted on stays: a death where it killed
     {"pouzij sekeru", "podívej se", Kind::dies, ""},
+    {"presekni lano", "rozhlédni se", Kind::dies, ""},
     {"dej fantu", "podívej se", Kind::move, "Beh"},
 };
 
@@ -208,7 +211,11 @@ const Case cases[] = {
     {"", "again", Kind::says, "There's nothing to repeat"_cp},
     {"take the fanta", "talk to the assistant", Kind::says, "Shop or sod off."_cp},
     {"take the fanta", "ask the tramp about money", Kind::says, "There's nobody like that here."_cp},
-    {"take the fanta", "open the door", Kind::says, "There's nothing here to open."_cp},
+    {"take the fanta", "open the door", Kind::says, "The supermarket's doors were ripped off"_cp},
+    {"", "open the door", Kind::says, "There's nothing here to open."_cp},
+    {"", "go", Kind::says, "Which way? Say the direction"_cp},
+    {"", "climb the post", Kind::says, "Leave the post alone"_cp},
+    {"", "enter the supermarket", Kind::says, "Which way? Say the direction"_cp},
     {"", "e", Kind::move, "Chodnik_Union"},
     {"Take the MONEY", "get all", Kind::scores, "Ospap_plac", 5},
     {"Take the MONEY", "take everything", Kind::scores, "Ospap_plac", 5},
@@ -230,8 +237,11 @@ const Case cases[] = {
     {"cut the rope with the axe", "chop the rope", Kind::scores, "Chodba1_1", 15},
     {"throw the francium into the pool", "put the francium in the pool", Kind::scores, "Victory", 30},
     {"throw the francium into the pool", "attack the Beast with the francium", Kind::scores, "Victory", 30},
+    {"cut the rope with the axe", "look", Kind::look, ""},
+    {"cut the rope with the axe", "x teacher", Kind::stays, "Chodba1_1"},
     // the deadline still kills the wrong command
     {"kill her with the axe", "talk to her", Kind::dies, ""},
+    {"cut the rope with the axe", "wait", Kind::dies, ""},
 };
 #endif
 
