@@ -239,6 +239,8 @@ const Case cases[] = {
     {"throw the francium into the pool", "attack the Beast with the francium", Kind::scores, "Victory", 30},
     {"cut the rope with the axe", "look", Kind::look, ""},
     {"cut the rope with the axe", "x teacher", Kind::stays, "Chodba1_1"},
+    {"cut the rope with the axe", "x rope", Kind::says, "Something sharp"_cp},
+    {"cut the rope with the axe", "x grenade", Kind::says, "It isn't a present."_cp},
     // the deadline still kills the wrong command
     {"kill her with the axe", "talk to her", Kind::dies, ""},
     {"cut the rope with the axe", "wait", Kind::dies, ""},
