@@ -244,7 +244,7 @@ inline constexpr SceneryThing ground[] = {
      tr<"  Na tabuli je text plný chyb. Nikdo se ho neodvážil smazat.",
         "  The blackboard holds writing full of mistakes. Nobody dared wipe it off.">,
      tr<"  Tabuli nemaž, ještě by sis ji musel opsat.", "  Don't wipe the board, or you'll have to copy it out.">},
-    {"Trida_A", tr<"zbytky zbytku suplujici suplujiciho suplenta katedra katedru", "remains supply">,
+    {"Trida_A", tr<"zbytky zbytku suplujici suplujiciho suplenta katedra katedru", "remains supply teacher">,
      tr<"  Pod katedrou se válí zbytky posledního suplujícího. Poznáš ho podle\n"
         "  kravaty.",
         "  Under the teacher's desk lie the remains of the last supply teacher. You\n"

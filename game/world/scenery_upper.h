@@ -205,7 +205,15 @@ inline constexpr SceneryThing upper[] = {
     {"Chemie", tr<"drez drezu", "sink">,
      tr<"  Ve dřezu cosi bublá. Nechceš vědět co.", "  Something bubbles in the sink. You don't want to know what.">,
      tr<"  Do dřezu nesahej, ještě by tě to sežralo.", "  Keep out of the sink. It might eat you.">},
-    {"Chemie Kabinet_chemie Chodba2_3", tr<"chemikar chemikare chemikari chemikarem kun kone konik zvire", "chemist horse pony animal">,
+    {"Kabinet_chemie", tr<"laborator laboratore laboratori laborka laborku laborce", "lab laboratory">,
+     tr<"  Chemická laboratoř hned vedle. Vidíš do ní jen okénkem a železná trubka\n"
+        "  do ní vede zdí.",
+        "  The chemistry lab, next door. You see into it only through the little\n"
+        "  window, and the iron pipe runs into it through the wall.">,
+     tr<"  Do laboratoře se okénkem můžeš jen dívat. Trubka sahá dál.",
+        "  Through the window you can only look at the lab. The pipe reaches further.">},
+    {"Chemie Kabinet_chemie Chodba2_3", tr<"chemikar chemikare chemikari chemikarem kun kone konik zvire",
+                                                 "chemist teacher horse pony animal">,
      tr<"  Chemikář je napůl kůň a napůl učitel a obě půlky kopou. Jestli už je\n"
         "  mrtvý, nekope ani jedna.",
         "  The chemistry teacher is half horse, half teacher, and both halves kick.\n"

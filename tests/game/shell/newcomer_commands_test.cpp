@@ -235,6 +235,8 @@ const Case cases[] = {
     {"kill her with the axe", "chop off her head", Kind::scores, "Kabinet_cestinarky", 25},
     {"kill her with the axe", "hit her with the axe", Kind::scores, "Kabinet_cestinarky", 25},
     {"cut the rope with the axe", "chop the rope", Kind::scores, "Chodba1_1", 15},
+    {"use the generator on the pipe", "x chemistry teacher", Kind::says, "half horse, half teacher"_cp},
+    {"use the generator on the pipe", "x the lab", Kind::says, "The chemistry lab, next door."_cp},
     {"throw the francium into the pool", "put the francium in the pool", Kind::scores, "Victory", 30},
     {"throw the francium into the pool", "attack the Beast with the francium", Kind::scores, "Victory", 30},
     {"cut the rope with the axe", "look", Kind::look, ""},
