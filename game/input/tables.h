@@ -316,6 +316,13 @@ inline constexpr Synonym nouns[] = {
     {"vse", "vse"},            {"vsechno", "vse"},     {"all", "vse"},              {"everything", "vse"},
 };
 
+// The directions a verb of going names in words: "jdi na sever", "běž
+// dolů". Legend: the word, the direction letter of the rules.
+inline constexpr Synonym directionWords[] = {
+    {"sever", "s"},   {"severu", "s"}, {"jih", "j"},    {"jihu", "j"},      {"vychod", "v"}, {"vychodu", "v"},
+    {"zapad", "z"},   {"zapadu", "z"}, {"nahoru", "n"}, {"dolu", "d"},
+};
+
 // The English edition's: verbs of attacking (with a weapon held they use
 // it), of talking, the cutting verbs that behead a person with the axe,
 // the diagonals, and "put ... in" as using.
