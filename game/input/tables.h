@@ -295,11 +295,13 @@ inline constexpr Synonym verbs[] = {
     {"otevri", "odemkni"}, {"otevrit", "odemkni"}, {"otevrete", "odemkni"},
     // wait
     {"pockej", "cekej"}, {"cekat", "cekej"},
-    // going with no direction said: the answer names the ways of saying one
+    // DEPARTS: going with no direction said, which the original rebuked:
+    // the answer names the ways of saying one
     {"jdi", "jdi"}, {"bez", "jdi"}, {"vejdi", "jdi"}, {"vstup", "jdi"}, {"pojd", "jdi"}, {"go", "jdi"},
     {"walk", "jdi"}, {"run", "jdi"}, {"enter", "jdi"}, {"exit", "jdi"}, {"move", "jdi"}, {"head", "jdi"},
     {"step", "jdi"}, {"slide", "jdi"}, {"out", "jdi"}, {"in", "jdi"}, {"inside", "jdi"}, {"outside", "jdi"},
-    // climbing: over a thing of the scenery, its refusal; else as going
+    // DEPARTS: climbing, which the original rebuked: over a thing of the
+    // scenery, its refusal; else as going
     {"lez", "lez"}, {"prelez", "lez"}, {"vylez", "lez"}, {"slez", "lez"}, {"vyslapni", "lez"},
     {"splhej", "lez"}, {"vysplhej", "lez"}, {"climb", "lez"}, {"scale", "lez"}, {"clamber", "lez"},
 };

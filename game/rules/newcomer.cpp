@@ -136,6 +136,8 @@ void doorAnswer(const GameState& state)
         else
             answer({lockedDoorText});
     };
+    // DEPARTS: the supermarket's doors, which the original left without a
+    // word, are said to be gone.
     if (here == "Union_plac" || here == "Union") {
         answer({tr<"  Dveře samoobsluhy jsou dávno vyvrácené. Prostě projdi.",
                    "  The supermarket's doors were ripped off long ago. Just walk through.">});
@@ -231,7 +233,9 @@ bool answerCommand(GameState& state, const Command& command)
     } else if (verb == "pouzij" && thing != nullptr && thing->itemCount > 0 && !carries(state, *thing)) {
         answer({tr<"  Nic takového u sebe nemáš.", "  You haven't got that on you.">});
     } else if (const SceneryThing* given = verb == "pouzij" ? sceneryNamedIn(state) : nullptr) {
-        // A carried thing offered to the scenery: its refusal.
+        // DEPARTS: a carried thing offered to the scenery ("give the money to
+        // the tramp"), which no rule takes, gets the scenery's refusal where
+        // the original drew the screen again without a word.
         answer({given->refusal});
     } else if (verb == climbVerb) {
         waysAnswer();

@@ -82,7 +82,7 @@ inline constexpr SceneryThing ground[] = {
         "  promising food like you have never eaten before.">,
      tr<"  Do okénka nelez, kuchařka by tě naporcovala.", "  Keep out of the hatch. The cook would carve you up.">},
     {"Jidelna_vchod Jidelna", tr<"cedule ceduli cedulka cedulku napis", "sign">,
-     tr<"  Cedule nad okénkem: JÍDLO, JAKÉ JSTE JEŠTĚ NEJEDLI! A je to pravda.",
+     tr<"  Cedule nad okénkem: TAKOVÉ JÍDLO JSTE JEŠTĚ NEJEDLI! A má pravdu.",
         "  The sign above the hatch: FOOD LIKE YOU HAVE NEVER EATEN BEFORE! True.">,
      tr<"  Cedule visí vysoko a drží pevně. Nech ji.", "  The sign hangs high and holds fast. Leave it.">},
     {"Jidelna", tr<"cervi cervy cerv cervu", "maggots maggot worms">,
