@@ -191,6 +191,9 @@ std::string_view itemLyingHere(const GameState& state)
     return {};
 }
 
+// DEPARTS: the railing while the computer teacher climbs is a one-turn
+// deadline like the other two, so the English edition lets a newcomer look
+// there too.
 bool deadlineHere(const GameState& state)
 {
     return state.label == "Hriste" ||
