@@ -290,7 +290,8 @@ inline constexpr Synonym verbs[] = {
     {"bodni", "zabij"}, {"podrizni", "zabij"}, {"setni", "zabij"}, {"stat", "zabij"},
     // talk
     {"mluv", "mluv"}, {"promluv", "mluv"}, {"zeptej", "mluv"}, {"ptej", "mluv"}, {"oslov", "mluv"},
-    {"pozdrav", "mluv"}, {"rekni", "mluv"}, {"poprosit", "mluv"}, {"popros", "mluv"},
+    {"pozdrav", "mluv"}, {"rekni", "mluv"}, {"poprosit", "mluv"}, {"popros", "mluv"}, {"vzbud", "mluv"},
+    {"probud", "mluv"}, {"wake", "mluv"}, {"rouse", "mluv"},
     // open: the door's own answer, as unlocking it
     {"otevri", "odemkni"}, {"otevrit", "odemkni"}, {"otevrete", "odemkni"},
     // wait

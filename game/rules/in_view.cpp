@@ -120,6 +120,12 @@ constexpr InView things[] = {
         "  and the cellar. You can climb it.">},
     {"Sklad", "lano", nullptr,
      tr<"  Lana visí v místnosti na jihu.", "  The ropes hang in the room to the south.">},
+    // while the Czech teacher lives, which only the English edition lets the
+    // player look at: the book she looks up from
+    {"Kabinet_cestinarky", "knihy", worldIs<world::languageTeacher, 1>,
+     tr<"  Knihu drží češtinářka v jedné ruce. Ve druhé má raketomet.",
+        "  The Czech teacher holds her book in one hand. The other holds a rocket\n"
+        "  launcher.">},
     // while the computer teacher climbs, which only the English edition lets
     // the player look at: the rope she hangs on and the grenade she brings
     {"Chodba1_1", "lano", worldIs<world::informaticsTeacher, 1>,

@@ -148,8 +148,8 @@ inline constexpr SceneryThing ground[] = {
      tr<"  Červené propisky, všechny ohryzané. Těmi ti češtinářka psala pětky.",
         "  Red pens, all chewed. The ones she used to fail you with.">,
      tr<"  Propisky nech být. Ty už nikomu pětku nenapíšou.", "  Leave the pens. They won't fail anyone ever again.">},
-    {"Kabinet_cestinarky", tr<"cestinarka cestinarku cestinarce cestinarkou ucitelka ucitelku zombie",
-                              "teacher woman zombie">,
+    {"Kabinet_cestinarky", tr<"cestinarka cestinarku cestinarce cestinarkou ucitelka ucitelku zombie mrtvola mrtvolu telo",
+                              "teacher woman zombie corpse body">,
      tr<"  Na češtinářku je lepší moc nezírat: živá střílí z raketometu a mrtvá\n"
         "  slizí po parketách.",
         "  Better not stare at the Czech teacher: alive she fires rockets, dead she\n"

@@ -223,6 +223,9 @@ TEST(PlaceNouns, ThingsInViewFollowTheStateAndWhatAnsweredBeforeStaysAsItWas)
          tr<"Přes plot se nedostaneš", "You won't climb the fence">},
         {"Union_plac", asNew, tr<"vejdi do samoobsluhy", "enter the supermarket">,
          tr<"Kudy? Napiš směr", "Which way? Say the direction">},
+        // waking a person is talking to him
+        {"Union_plac", asNew, tr<"vzbud bezdomovce", "wake the tramp">,
+         tr<"Bezdomovec otevřel jedno oko", "The tramp opens one eye">},
         // the supermarket's doors are ripped off
         {"Union_plac", asNew, tr<"otevri dvere", "open the door">,
          tr<"Dveře samoobsluhy jsou dávno vyvrácené", "The supermarket's doors were ripped off">},

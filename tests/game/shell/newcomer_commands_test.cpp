@@ -233,6 +233,8 @@ const Case cases[] = {
     {"kill her with the axe", "look", Kind::look, ""},
     {"kill her with the axe", "examine her", Kind::stays, "Kabinet_cestinarky"},
     {"kill her with the axe", "x axe", Kind::says, "A finely honed battle-axe"_cp},
+    {"kill her with the axe", "x her book", Kind::says, "holds her book in one hand"_cp},
+    {"take head", "x corpse", Kind::says, "Better not stare at the Czech teacher"_cp},
     {"kill her with the axe", "kill her", Kind::scores, "Kabinet_cestinarky", 25},
     {"kill her with the axe", "attack the Czech teacher", Kind::scores, "Kabinet_cestinarky", 25},
     {"kill her with the axe", "chop off her head", Kind::scores, "Kabinet_cestinarky", 25},
