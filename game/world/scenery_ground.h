@@ -171,7 +171,8 @@ inline constexpr SceneryThing ground[] = {
         "  Carpet? There's none to hide under here. Hard luck.">,
      tr<"  Koberec tu není, tak co s ním chceš dělat?", "  There is no carpet. What do you want to do with it?">},
     {"Kabinet_cestinarky", tr<"sliz slizu slizem", "slime ooze">,
-     tr<"  Zelený sliz mrtvé češtinářky. Kam kápne, tam se propálí parkety.",
+     tr<"  Zelený sliz mrtvé češtinářky.\n"
+        "  Kam kápne, tam se propálí parkety.",
         "  The dead Czech teacher's green slime. Wherever it drips, it burns through\n"
         "  the parquet.">,
      tr<"  Slizu se nedotýkej, propálil by ti ruce.", "  Don't touch the slime. It would burn through your hands.">},
