@@ -28,6 +28,7 @@ inline constexpr std::string_view diagonalVerb = "sikmo";
 inline constexpr std::string_view goVerb = "jdi";
 inline constexpr std::string_view climbVerb = "lez";
 inline constexpr std::string_view everythingNoun = "vse";
+inline constexpr std::string_view selfNoun = "sam";
 }  // namespace newcomer
 
 }  // namespace qxb

@@ -271,7 +271,7 @@ namespace qxb::newcomer {
 // Lines that look at the place itself.
 inline constexpr std::string_view lookAroundLines[] = {
     "look", "l", "look around", "l around", "look about", "podivej se", "podivej se kolem", "rozhledni se",
-    "rozhledni", "rozhlednout se", "rozhlizej se", "koukni se", "prozkoumej", "podivej"};
+    "rozhledni", "rozhlednout se", "rozhlizej se", "koukni se", "prozkoumej", "podivej", "x", "examine", "search"};
 
 // Lines the turn loop takes itself: take back the last command, repeat it,
 // say the score.
@@ -317,6 +317,8 @@ inline constexpr Synonym nouns[] = {
     {"stravenkou", "stravenka"}, {"zamku", "zamek"},   {"zamkem", "zamek"},
     {"fronte", "no"},          {"frontou", "no"},
     {"vse", "vse"},            {"vsechno", "vse"},     {"all", "vse"},              {"everything", "vse"},
+    {"sebe", "sam"},           {"sebou", "sam"},       {"me", "sam"},               {"myself", "sam"},
+    {"self", "sam"},           {"yourself", "sam"},
 };
 
 // The directions a verb of going names in words: "jdi na sever", "běž

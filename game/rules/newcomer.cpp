@@ -216,6 +216,16 @@ bool answerCommand(GameState& state, const Command& command)
         talkAnswer(state, noun);
         return true;
     }
+    if (noun == selfNoun) {
+        answer({verb == "prozkoumej"
+                    ? tr<"  Pořád stejný student Gymnázia Bradlavská: líný, hloupý a ošklivý, se\n"
+                         "  třemi pětkami z matiky a jednou z chování.",
+                         "  Still the same student of Bradlavska Grammar School: lazy, stupid and\n"
+                         "  ugly, with three fails in maths and another in behaviour.">
+                    : tr<"  Sebe nech na pokoji. O to se postarají učitelé.",
+                         "  Leave yourself alone. The teachers will see to that.">});
+        return true;
+    }
     if (const SceneryThing* scenery = sceneryAt(state.label.view(), noun.view())) {
         answer({verb == "prozkoumej" ? scenery->look : scenery->refusal});
         return true;

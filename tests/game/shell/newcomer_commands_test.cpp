@@ -177,6 +177,7 @@ const Case cases[] = {
     {"", "rozhlédni se", Kind::look, ""},
     {"", "podívej se", Kind::look, ""},
     {"", "look", Kind::look, ""},
+    {"", "prozkoumej sebe", Kind::says, "líný, hloupý a ošklivý"_cp},
     // the natural phrasings that the original rebuked, or killed for
     {"dej fantu", "dej fantu tělocvikáři", Kind::scores, "Chodba_hriste", 20},
     {"pouzij sekeru", "zabij češtinářku", Kind::scores, "Kabinet_cestinarky", 25},
@@ -226,6 +227,10 @@ const Case cases[] = {
     {"", "l", Kind::look, ""},
     {"", "look", Kind::look, ""},
     {"", "look around", Kind::look, ""},
+    {"", "x", Kind::look, ""},
+    {"", "search", Kind::look, ""},
+    {"", "x me", Kind::says, "lazy, stupid"_cp},
+    {"", "kill myself", Kind::says, "Leave yourself alone."_cp},
     // the one-turn deadlines: looking does not count, the natural phrasings do
     {"give the fanta to the teacher", "look", Kind::look, ""},
     {"give the fanta to the teacher", "x teacher", Kind::stays, "Hriste"},
