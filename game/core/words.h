@@ -19,12 +19,16 @@ inline constexpr std::string_view deathMarker = "  halt ";
 
 // Canonical words the original lacked, which only the newcomer's reading
 // of a line gives (never under --classic): attacking a person, talking to
-// one, a diagonal direction the map never has, everything lying here.
+// one, a diagonal direction the map never has, going or climbing with no
+// direction said, everything lying here.
 namespace newcomer {
 inline constexpr std::string_view attackVerb = "zabij";
 inline constexpr std::string_view talkVerb = "mluv";
 inline constexpr std::string_view diagonalVerb = "sikmo";
+inline constexpr std::string_view goVerb = "jdi";
+inline constexpr std::string_view climbVerb = "lez";
 inline constexpr std::string_view everythingNoun = "vse";
+inline constexpr std::string_view selfNoun = "sam";
 }  // namespace newcomer
 
 }  // namespace qxb

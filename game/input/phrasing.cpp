@@ -169,6 +169,16 @@ void understandCommand(GameState& state)
         if (const Synonym* entry = find(newcomer::verbs, first)) verb.assign(entry->canonical);
         if (englishEdition && among(newcomer::englishTalkVerbs, first)) verb.assign(newcomer::talkVerb);
     }
+    // DEPARTS: going, in words, which the original rebuked: "jdi na sever"
+    // is "s" (the English edition's "go north" is read with its first and
+    // last word).
+    if (verb == newcomer::goVerb)
+        for (std::size_t i = 0; i < words.count; ++i)
+            if (const Synonym* entry = find(newcomer::directionWords, words.word[i])) {
+                state.verb.assign(entry->canonical);
+                state.noun.clear();
+                return;
+            }
     // Plain ifs on the edition: both readings are compiled in every edition.
     if (!englishEdition) {
         if (!originalKnewBoth) nounWord = nearestNoun(words);

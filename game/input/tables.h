@@ -234,7 +234,8 @@ inline constexpr Synonym englishDirections[] = {
 };
 
 // The verbs that take a direction after them: "go north", "climb down".
-inline constexpr std::string_view englishGoVerbs[] = {"go", "walk", "run", "move", "head", "climb", "step", "exit"};
+inline constexpr std::string_view englishGoVerbs[] = {"go", "walk", "run", "move", "head", "climb", "step", "exit",
+                                                   "slide", "enter"};
 
 // "Cut" before one of these is jumping the queue ("cut in line"), not cutting.
 inline constexpr std::string_view englishQueueWords[] = {"in", "queue", "line"};
@@ -270,7 +271,7 @@ namespace qxb::newcomer {
 // Lines that look at the place itself.
 inline constexpr std::string_view lookAroundLines[] = {
     "look", "l", "look around", "l around", "look about", "podivej se", "podivej se kolem", "rozhledni se",
-    "rozhledni", "rozhlednout se", "rozhlizej se", "koukni se", "prozkoumej", "podivej"};
+    "rozhledni", "rozhlednout se", "rozhlizej se", "koukni se", "prozkoumej", "podivej", "x", "examine", "search"};
 
 // Lines the turn loop takes itself: take back the last command, repeat it,
 // say the score.
@@ -289,11 +290,21 @@ inline constexpr Synonym verbs[] = {
     {"bodni", "zabij"}, {"podrizni", "zabij"}, {"setni", "zabij"}, {"stat", "zabij"},
     // talk
     {"mluv", "mluv"}, {"promluv", "mluv"}, {"zeptej", "mluv"}, {"ptej", "mluv"}, {"oslov", "mluv"},
-    {"pozdrav", "mluv"}, {"rekni", "mluv"}, {"poprosit", "mluv"}, {"popros", "mluv"},
+    {"pozdrav", "mluv"}, {"rekni", "mluv"}, {"poprosit", "mluv"}, {"popros", "mluv"}, {"vzbud", "mluv"},
+    {"probud", "mluv"}, {"wake", "mluv"}, {"rouse", "mluv"},
     // open: the door's own answer, as unlocking it
     {"otevri", "odemkni"}, {"otevrit", "odemkni"}, {"otevrete", "odemkni"},
     // wait
     {"pockej", "cekej"}, {"cekat", "cekej"},
+    // DEPARTS: going with no direction said, which the original rebuked:
+    // the answer names the ways of saying one
+    {"jdi", "jdi"}, {"bez", "jdi"}, {"vejdi", "jdi"}, {"vstup", "jdi"}, {"pojd", "jdi"}, {"go", "jdi"},
+    {"walk", "jdi"}, {"run", "jdi"}, {"enter", "jdi"}, {"exit", "jdi"}, {"move", "jdi"}, {"head", "jdi"},
+    {"step", "jdi"}, {"slide", "jdi"}, {"out", "jdi"}, {"in", "jdi"}, {"inside", "jdi"}, {"outside", "jdi"},
+    // DEPARTS: climbing, which the original rebuked: over a thing of the
+    // scenery, its refusal; else as going
+    {"lez", "lez"}, {"prelez", "lez"}, {"vylez", "lez"}, {"slez", "lez"}, {"vyslapni", "lez"},
+    {"splhej", "lez"}, {"vysplhej", "lez"}, {"climb", "lez"}, {"scale", "lez"}, {"clamber", "lez"},
 };
 
 // Nouns the original did not know: the cases a sentence puts its things
@@ -306,6 +317,15 @@ inline constexpr Synonym nouns[] = {
     {"stravenkou", "stravenka"}, {"zamku", "zamek"},   {"zamkem", "zamek"},
     {"fronte", "no"},          {"frontou", "no"},
     {"vse", "vse"},            {"vsechno", "vse"},     {"all", "vse"},              {"everything", "vse"},
+    {"sebe", "sam"},           {"sebou", "sam"},       {"me", "sam"},               {"myself", "sam"},
+    {"self", "sam"},           {"yourself", "sam"},
+};
+
+// The directions a verb of going names in words: "jdi na sever", "běž
+// dolů". Legend: the word, the direction letter of the rules.
+inline constexpr Synonym directionWords[] = {
+    {"sever", "s"},   {"severu", "s"}, {"jih", "j"},    {"jihu", "j"},      {"vychod", "v"}, {"vychodu", "v"},
+    {"zapad", "z"},   {"zapadu", "z"}, {"nahoru", "n"}, {"dolu", "d"},
 };
 
 // The English edition's: verbs of attacking (with a weapon held they use

@@ -120,6 +120,27 @@ constexpr InView things[] = {
         "  and the cellar. You can climb it.">},
     {"Sklad", "lano", nullptr,
      tr<"  Lana visí v místnosti na jihu.", "  The ropes hang in the room to the south.">},
+    // while the Czech teacher lives, which only the English edition lets the
+    // player look at: the book she looks up from
+    {"Kabinet_cestinarky", "knihy", worldIs<world::languageTeacher, 1>,
+     tr<"  Knihu drží češtinářka v jedné ruce.\n"
+        "  Ve druhé má raketomet.",
+        "  The Czech teacher holds her book in one hand. The other holds a rocket\n"
+        "  launcher.">},
+    // while the computer teacher climbs, which only the English edition lets
+    // the player look at: the rope she hangs on and the grenade she brings
+    {"Chodba1_1", "lano", worldIs<world::informaticsTeacher, 1>,
+     tr<"  Lano je napnuté jako struna. Šplhá po něm informatikářka\n"
+        "  a nahoře ho drží kotvička na zábradlí.\n"
+        "  Něco ostrého by ho přeťalo.",
+        "  The rope is as taut as a bowstring. The computer teacher is climbing it,\n"
+        "  and up here a grappling hook holds it to the railing. Something sharp\n"
+        "  would part it.">},
+    {"Chodba1_1", "granat", worldIs<world::informaticsTeacher, 1>,
+     tr<"  Granát má informatikářka v ruce\n"
+        "  a nese ti ho nahoru. Dárek to není.",
+        "  The grenade is in the computer teacher's hand, and she's bringing it up to\n"
+        "  you. It isn't a present.">},
     {"Chodba1_1", "lano", worldIsNot<world::informaticsTeacher, 1>,
      tr<"  Z lana zbyl jen useknutý konec na\n"
         "  kotvičce. Zbytek je ve sklepě.",

@@ -136,7 +136,12 @@ void doorAnswer(const GameState& state)
         else
             answer({lockedDoorText});
     };
-    if (here == "Pred_hristem") {
+    // DEPARTS: the supermarket's doors, which the original left without a
+    // word, are said to be gone.
+    if (here == "Union_plac" || here == "Union") {
+        answer({tr<"  Dveře samoobsluhy jsou dávno vyvrácené. Prostě projdi.",
+                   "  The supermarket's doors were ripped off long ago. Just walk through.">});
+    } else if (here == "Pred_hristem") {
         answer({tr<"  Zámek je urvaný a brána otevřená. Hřiště je na západě.",
                    "  The padlock's gone and the gate stands open. The playground is to the west.">});
     } else if (here == "Chodba_pocitace") {
@@ -156,6 +161,27 @@ void doorAnswer(const GameState& state)
     }
 }
 
+// A thing of this place's scenery, or a person's, that a word of the typed
+// line after its first names: "give the money to the tramp".
+const SceneryThing* sceneryNamedIn(const GameState& state)
+{
+    std::string_view rest = state.inputLine.view();
+    for (std::size_t space = rest.find(' ', 1); space != std::string_view::npos; space = rest.find(' ')) {
+        rest.remove_prefix(space + 1);
+        const SceneryThing* thing = sceneryAt(state.label.view(), rest.substr(0, rest.find(' ')));
+        if (thing != nullptr) return thing;
+    }
+    return nullptr;
+}
+
+void waysAnswer()
+{
+    answer({tr<"  Kudy? Napiš směr: s (sever), j (jih), v (východ), z (západ), n (nahoru)\n"
+               "  nebo d (dolů).",
+               "  Which way? Say the direction: north, south, east, west, up or down, or\n"
+               "  just n, s, e, w, u or d.">});
+}
+
 }  // namespace
 
 std::string_view itemLyingHere(const GameState& state)
@@ -165,10 +191,14 @@ std::string_view itemLyingHere(const GameState& state)
     return {};
 }
 
+// DEPARTS: the railing while the computer teacher climbs is a one-turn
+// deadline like the other two, so the English edition lets a newcomer look
+// there too.
 bool deadlineHere(const GameState& state)
 {
     return state.label == "Hriste" ||
-           (state.label == "Kabinet_cestinarky" && state.world[world::languageTeacher] == 1);
+           (state.label == "Kabinet_cestinarky" && state.world[world::languageTeacher] == 1) ||
+           (state.label == "Chodba1_1" && state.world[world::informaticsTeacher] == 1);
 }
 
 bool answerCommand(GameState& state, const Command& command)
@@ -176,9 +206,24 @@ bool answerCommand(GameState& state, const Command& command)
     const ShortString& verb = command.verb;
     const ShortString& noun = command.noun;
     if (verb.empty() || verb == neutralWord || verb == unknownVerb) return false;
+    // Going with no direction: the ways of saying one, whatever is named.
+    if (verb == goVerb) {
+        waysAnswer();
+        return true;
+    }
     // A person with a line of his own says it before his scenery's refusal.
     if (verb == talkVerb && !personLine(state, noun.view()).empty()) {
         talkAnswer(state, noun);
+        return true;
+    }
+    if (noun == selfNoun) {
+        answer({verb == "prozkoumej"
+                    ? tr<"  Pořád stejný student Gymnázia Bradlavská: líný, hloupý a ošklivý, se\n"
+                         "  třemi pětkami z matiky a jednou z chování.",
+                         "  Still the same student of Bradlavska Grammar School: lazy, stupid and\n"
+                         "  ugly, with three fails in maths and another in behaviour.">
+                    : tr<"  Sebe nech na pokoji. O to se postarají učitelé.",
+                         "  Leave yourself alone. The teachers will see to that.">});
         return true;
     }
     if (const SceneryThing* scenery = sceneryAt(state.label.view(), noun.view())) {
@@ -200,6 +245,13 @@ bool answerCommand(GameState& state, const Command& command)
         takeAnswer(state, noun);
     } else if (verb == "pouzij" && thing != nullptr && thing->itemCount > 0 && !carries(state, *thing)) {
         answer({tr<"  Nic takového u sebe nemáš.", "  You haven't got that on you.">});
+    } else if (const SceneryThing* given = verb == "pouzij" ? sceneryNamedIn(state) : nullptr) {
+        // DEPARTS: a carried thing offered to the scenery ("give the money to
+        // the tramp"), which no rule takes, gets the scenery's refusal where
+        // the original drew the screen again without a word.
+        answer({given->refusal});
+    } else if (verb == climbVerb) {
+        waysAnswer();
     } else if (verb == attackVerb) {
         answer({tr<"  Čím? Holýma rukama? Na to jsi moc velký slaboch.",
                    "  With what? Your bare hands? You're far too much of a weakling.">});

@@ -12,13 +12,14 @@ namespace qxb::newcomer {
 std::string_view itemLyingHere(const GameState& state);
 
 // The place's one-turn deadline (the playground, the Czech teacher's office
-// while she lives), where the English edition lets the player look before
+// while she lives, the railing while the computer teacher climbs), where the English edition lets the player look before
 // he acts.
 bool deadlineHere(const GameState& state);
 
 // The newcomer's answer to a command the area and common rules left
 // unanswered, when it has one: scenery, waiting, taking what is not here,
-// talking, attacking bare-handed, doors, diagonals. True when it answered.
+// talking, attacking bare-handed, doors, diagonals, going and climbing with
+// no direction, a carried thing offered to the scenery. True when it answered.
 bool answerCommand(GameState& state, const Command& command);
 
 // The one line naming the word the vocabulary did not know.

@@ -75,6 +75,20 @@ inline constexpr SceneryThing ground[] = {
      tr<"  Kuchařka. Váží metrák a prohlíží si tě jako kus masa na zítřek.",
         "  The cook. She weighs a ton and eyes you like tomorrow's joint.">,
      tr<"  Kuchařku nech být, nebo z tebe bude guláš.", "  Leave the cook alone, or you'll be goulash.">},
+    {"Jidelna_vchod Jidelna", tr<"okenko okenka okenku vydejna vydejnu vydejne", "hatch counter">,
+     tr<"  Výdejní okénko. Za ním chrochtá kuchařka a nad ním visí cedule, která\n"
+        "  slibuje jídlo, jaké jsi ještě nejedl.",
+        "  The serving hatch. Behind it the cook grunts, and above it hangs a sign\n"
+        "  promising food like you have never eaten before.">,
+     tr<"  Do okénka nelez, kuchařka by tě naporcovala.", "  Keep out of the hatch. The cook would carve you up.">},
+    {"Jidelna_vchod Jidelna", tr<"cedule ceduli cedulka cedulku napis", "sign">,
+     tr<"  Cedule nad okénkem: TAKOVÉ JÍDLO JSTE JEŠTĚ NEJEDLI! A má pravdu.",
+        "  The sign above the hatch: FOOD LIKE YOU HAVE NEVER EATEN BEFORE! True.">,
+     tr<"  Cedule visí vysoko a drží pevně. Nech ji.", "  The sign hangs high and holds fast. Leave it.">},
+    {"Jidelna", tr<"cervi cervy cerv cervu", "maggots maggot worms">,
+     tr<"  Červi. Tlustí a spokojení, jediná čerstvá věc v celé jídelně.",
+        "  Maggots, fat and content: the only fresh thing in the dining hall.">,
+     tr<"  Červy nech na pokoji, jsou to tu jediní štamgasti.", "  Leave the maggots be. They're the only regulars here.">},
     {"Jidelna", tr<"varnice varnici hrnec hrnce", "vat cauldron">,
      tr<"  Obrovská várnice, kterou kuchařka\n"
         "  zatarasila dveře. Nikdo s ní nehne.",
@@ -134,8 +148,8 @@ inline constexpr SceneryThing ground[] = {
      tr<"  Červené propisky, všechny ohryzané. Těmi ti češtinářka psala pětky.",
         "  Red pens, all chewed. The ones she used to fail you with.">,
      tr<"  Propisky nech být. Ty už nikomu pětku nenapíšou.", "  Leave the pens. They won't fail anyone ever again.">},
-    {"Kabinet_cestinarky", tr<"cestinarka cestinarku cestinarce cestinarkou ucitelka ucitelku zombie",
-                              "teacher woman zombie">,
+    {"Kabinet_cestinarky", tr<"cestinarka cestinarku cestinarce cestinarkou ucitelka ucitelku zombie mrtvola mrtvolu telo",
+                              "teacher woman zombie corpse body">,
      tr<"  Na češtinářku je lepší moc nezírat: živá střílí z raketometu a mrtvá\n"
         "  slizí po parketách.",
         "  Better not stare at the Czech teacher: alive she fires rockets, dead she\n"
@@ -156,6 +170,24 @@ inline constexpr SceneryThing ground[] = {
      tr<"  Koberec? Žádný tu není, kdyby ses chtěl schovávat. Smůla.",
         "  Carpet? There's none to hide under here. Hard luck.">,
      tr<"  Koberec tu není, tak co s ním chceš dělat?", "  There is no carpet. What do you want to do with it?">},
+    {"Kabinet_cestinarky", tr<"sliz slizu slizem", "slime ooze">,
+     tr<"  Zelený sliz mrtvé češtinářky.\n"
+        "  Kam kápne, tam se propálí parkety.",
+        "  The dead Czech teacher's green slime. Wherever it drips, it burns through\n"
+        "  the parquet.">,
+     tr<"  Slizu se nedotýkej, propálil by ti ruce.", "  Don't touch the slime. It would burn through your hands.">},
+    {"Kabinet_cestinarky", tr<"srdce srdci", "heart">,
+     tr<"  Srdce češtinářky, jestli nějaké měla. Na konci jí ho vyrveš a stejně\n"
+        "  nebude k ničemu.",
+        "  The Czech teacher's heart, if she ever had one. It comes out in the end\n"
+        "  and is still no use to anyone.">,
+     tr<"  Srdce si nech, hlava je lepší trofej.", "  Forget the heart. The head is a better trophy.">},
+    {"Kabinet_cestinarky", tr<"parkety parket parketach podlaha podlahu podlaze zem", "parquet floor">,
+     tr<"  Nové parkety, na které byla češtinářka tak pyšná. Sliz z nich zbytek\n"
+        "  ještě sežere.",
+        "  The new parquet the Czech teacher was so proud of. The slime will eat\n"
+        "  the rest of it yet.">,
+     tr<"  Parkety nech, ty už to mají spočítané.", "  Leave the parquet. Its days are numbered.">},
     // the corridors of the offices
     {"Chodba_1", tr<"tabla tablo tabel fotky fotka", "photos photo photographs">,
      tr<"  Tabla maturantů, kteří to nepřežili. Pod každou fotkou je křížek.",
@@ -213,7 +245,7 @@ inline constexpr SceneryThing ground[] = {
      tr<"  Na tabuli je text plný chyb. Nikdo se ho neodvážil smazat.",
         "  The blackboard holds writing full of mistakes. Nobody dared wipe it off.">,
      tr<"  Tabuli nemaž, ještě by sis ji musel opsat.", "  Don't wipe the board, or you'll have to copy it out.">},
-    {"Trida_A", tr<"zbytky zbytku suplujici suplujiciho suplenta katedra katedru", "remains supply">,
+    {"Trida_A", tr<"zbytky zbytku suplujici suplujiciho suplenta katedra katedru", "remains supply teacher">,
      tr<"  Pod katedrou se válí zbytky posledního suplujícího. Poznáš ho podle\n"
         "  kravaty.",
         "  Under the teacher's desk lie the remains of the last supply teacher. You\n"

@@ -85,8 +85,10 @@ inline constexpr SceneryThing street[] = {
         "  taky kdysi chodil na gympl. Je to varování.",
         "  The local tramp. He snores, he stinks, and in his sleep he mumbles that he\n"
         "  went to the grammar school too, once. Let that be a warning.">,
-     tr<"  Bezdomovec nechce tvoje peníze. Chce klid a další lahváč.",
-        "  The tramp does not want your money. He wants peace and another can.">},
+     tr<"  Nech bezdomovce být. Nechce tvoje peníze ani tvoje pěsti, jen klid\n"
+        "  a další lahváč.",
+        "  Leave the tramp be. He wants neither your money nor your fists, just\n"
+        "  peace and another can.">},
     {"Union_plac Union", tr<"vchod vchodu", "entrance">,
      tr<"  Vchod do samoobsluhy. Dveře jsou vyvrácené, aby se líp rabovalo.",
         "  The way into the supermarket. The doors are ripped off, for easier looting.">,
@@ -156,7 +158,8 @@ inline constexpr SceneryThing street[] = {
         "  for every student they hit.">,
      tr<"  Se silnicí nic nenaděláš. Leda bys chtěl skončit pod koly.",
         "  There's nothing to do with the road, unless you fancy the wheels.">},
-    {"Ulice_vozovka", tr<"auto auta aut aute", "cars car traffic">,
+    {"Ulice_vozovka Ulice_gymnazium Ulice_hriste Chodnik_Ospap Ospap_plac Rozcesti Pred_gymnaziem",
+     tr<"auto auta aut aute ridic ridici ridice", "cars car traffic drivers driver">,
      tr<"  Auta troubí a kličkují kolem tebe. Jeden řidič ti ukázal prostředníček.",
         "  Cars hoot and swerve round you. One driver gives you the finger.">,
      tr<"  Auto nestopuj, nikdo nezastaví.", "  Don't try to thumb a lift. Nobody will stop.">},
@@ -177,7 +180,7 @@ inline constexpr SceneryThing street[] = {
      tr<"  Zamřížovaná okna jako ve věznici. Ne náhodou.",
         "  Barred windows, like a prison's. That's no accident.">,
      tr<"  Přes mříže se nedostaneš. Ani ven, ani dovnitř.", "  You won't get through the bars. Neither in nor out.">},
-    {"Ulice_gymnazium Pred_hristem Hriste", tr<"studenti studenty studentu student tvare tvar",
+    {"Ulice_gymnazium", tr<"studenti studenty studentu student tvare tvar",
                                              "students student faces face">,
      tr<"  Zoufalé tváře studentů. Někteří ti mávají, jiní jen tiše pláčou.",
         "  The students' despairing faces. Some wave at you; others just weep quietly.">,
@@ -218,6 +221,18 @@ inline constexpr SceneryThing street[] = {
         "  The PE teacher's whistle. Every student knows its shriek from nightmares.">,
      tr<"  Na píšťalku nedosáhneš. A pískat na ni by ses stejně neodvážil.",
         "  You can't reach the whistle. And you'd never dare blow it anyway.">},
+    {"Pred_hristem Hriste", tr<"studenti studenty studentu student kolecka kolecko", "students student laps lap">,
+     tr<"  Studenti se potácejí po škvárové dráze, kolečko za kolečkem. Plíce jim\n"
+        "  došly už ve druhé hodině, běží jen ze strachu.",
+        "  Students stagger round the cinder track, lap after lap. Their lungs gave\n"
+        "  out in the second lesson; only fear keeps them going.">,
+     tr<"  Studentům teď nepomůžeš. Napřed musíš zabít Bestii.",
+        "  You can't help the students yet. First you must kill the Beast.">},
+    {"Pred_hristem", tr<"krev krve skvrny skvrna", "blood bloodstains bloodstain stains">,
+     tr<"  Zaschlá krev u brány. Ten chudák pilku nedotáhl, zámek ano.",
+        "  Dried blood by the gate. The poor wretch gave out before the padlock did.">,
+     tr<"  Krev nech zasychat. Tvoje by se k ní hodila.",
+        "  Leave the blood to dry. Yours would go nicely with it.">},
     {"Hriste", tr<"telocvikar telocvikare telocvikari telocvikarem gorila ucitel ucitele", "teacher gorilla coach">,
      tr<"  Tělocvikář. Svaly má i na uších, mozek nikde. Pořád něco chlastá,\n"
         "  nejradši fantu.",

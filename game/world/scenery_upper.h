@@ -104,13 +104,20 @@ inline constexpr SceneryThing upper[] = {
      tr<"  Vrány hodují na tělocvikáři. Konečně je k něčemu dobrý.",
         "  Crows feasting on the PE teacher. At last he's good for something.">,
      tr<"  Vrány jsou venku a ty uvnitř. Tak to nech.", "  The crows are outside and you're in. Leave it so.">},
-    {"Chodba1_2 Biologie", tr<"biolog biologa biologovi biologem", "teacher biologist">,
+    {"Chodba1_2", tr<"biolog biologa biologovi biologem", "teacher biologist">,
      tr<"  Biolog má učebnu za dveřmi na západě.\n"
         "  Jeho hlas uspí i mrtvolu, a co usne, to\n"
         "  se sní. Do učebny jen se zacpanýma ušima.",
         "  The biology teacher keeps to his room, west of here. His voice sends even\n"
         "  corpses to sleep, and what sleeps gets eaten. Go in only with your ears\n"
         "  stopped.">,
+     tr<"  Na biologa platí jen to, co přehluší jeho výklad.",
+        "  Only something that drowns out his droning works on the biology teacher.">},
+    {"Biologie", tr<"biolog biologa biologovi biologem", "teacher biologist">,
+     tr<"  Biolog: živý vykládá tak, že usne i mrtvola, mrtvý je hromádka slámy.\n"
+        "  Platí na něj jen to, co přehluší jeho hlas.",
+        "  The biology teacher: alive, he drones until even corpses doze; dead, he is\n"
+        "  a heap of straw. Only something that drowns out his voice works on him.">,
      tr<"  Na biologa platí jen to, co přehluší jeho výklad.",
         "  Only something that drowns out his droning works on the biology teacher.">},
     {"Biologie", tr<"jezevec jezevce jezevcem", "badger">,
@@ -198,7 +205,15 @@ inline constexpr SceneryThing upper[] = {
     {"Chemie", tr<"drez drezu", "sink">,
      tr<"  Ve dřezu cosi bublá. Nechceš vědět co.", "  Something bubbles in the sink. You don't want to know what.">,
      tr<"  Do dřezu nesahej, ještě by tě to sežralo.", "  Keep out of the sink. It might eat you.">},
-    {"Chemie Kabinet_chemie Chodba2_3", tr<"chemikar chemikare chemikari chemikarem kun kone konik zvire", "chemist horse pony animal">,
+    {"Kabinet_chemie", tr<"laborator laboratore laboratori laborka laborku laborce", "lab laboratory">,
+     tr<"  Chemická laboratoř hned vedle. Vidíš do ní jen okénkem a železná trubka\n"
+        "  do ní vede zdí.",
+        "  The chemistry lab, next door. You see into it only through the little\n"
+        "  window, and the iron pipe runs into it through the wall.">,
+     tr<"  Do laboratoře se okénkem můžeš jen dívat. Trubka sahá dál.",
+        "  Through the window you can only look at the lab. The pipe reaches further.">},
+    {"Chemie Kabinet_chemie Chodba2_3", tr<"chemikar chemikare chemikari chemikarem kun kone konik zvire",
+                                                 "chemist teacher horse pony animal">,
      tr<"  Chemikář je napůl kůň a napůl učitel a obě půlky kopou. Jestli už je\n"
         "  mrtvý, nekope ani jedna.",
         "  The chemistry teacher is half horse, half teacher, and both halves kick.\n"

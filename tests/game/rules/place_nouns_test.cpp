@@ -213,7 +213,22 @@ TEST(PlaceNouns, ThingsInViewFollowTheStateAndWhatAnsweredBeforeStaysAsItWas)
          tr<"Než ses stačil pohnout", "Portraits of the great writers">},
         // the scenery's refusal names the thing
         {"Union_plac", asNew, tr<"vezmi bezdomovce", "kick the tramp">,
-         tr<"Bezdomovec nechce tvoje peníze", "The tramp does not want your money">},
+         tr<"Nech bezdomovce být", "Leave the tramp be">},
+        // a carried thing offered to the scenery gets its refusal
+        {"Union_plac", [](GameState& s) { s.carried[carried::money] = 1; }, tr<"dej penize bezdomovci", "give money to tramp">,
+         tr<"Nech bezdomovce být", "Leave the tramp be">},
+        // climbing over the scenery is refused; going with no direction
+        // names the ways to say one
+        {"Ulice_hriste", asNew, tr<"prelez plot", "climb over the fence">,
+         tr<"Přes plot se nedostaneš", "You won't climb the fence">},
+        {"Union_plac", asNew, tr<"vejdi do samoobsluhy", "enter the supermarket">,
+         tr<"Kudy? Napiš směr", "Which way? Say the direction">},
+        // waking a person is talking to him
+        {"Union_plac", asNew, tr<"vzbud bezdomovce", "wake the tramp">,
+         tr<"Bezdomovec otevřel jedno oko", "The tramp opens one eye">},
+        // the supermarket's doors are ripped off
+        {"Union_plac", asNew, tr<"otevri dvere", "open the door">,
+         tr<"Dveře samoobsluhy jsou dávno vyvrácené", "The supermarket's doors were ripped off">},
     };
     for (const Case& c : cases) {
         GameState state;
