@@ -166,6 +166,22 @@ def keys(*names):
     subprocess.run(["xdotool", "key", *names], check=True)
 
 
+def idle_at_title_and_prompt(title=True):
+    """Idle figures at the title's key wait (when TITLE) and at the prompt."""
+    child, _ = start_window()
+    wait_for(None, "Zbastlila Ornavex Corporation roku 1996", pid=child.pid)
+    time.sleep(1)
+    at_title = sample_idle(child.pid) if title else None
+    keys("space")
+    wait_for(None, "Do you want to play introduction?", pid=child.pid)
+    keys("n")
+    wait_for(None, "Points: 0 of 255", pid=child.pid)
+    time.sleep(1)
+    at_prompt = sample_idle(child.pid)
+    end(child)
+    return at_title, at_prompt
+
+
 def mb(kb):
     return f"{kb / 1024:.1f} MB"
 
@@ -191,17 +207,7 @@ try:
 
     # Idle at the title's key wait and at the prompt, the window read back
     # from the X server (no frames written).
-    child, _ = start_window()
-    wait_for(None, "Zbastlila Ornavex Corporation roku 1996", pid=child.pid)
-    time.sleep(1)
-    at_title = sample_idle(child.pid)
-    keys("space")
-    wait_for(None, "Do you want to play introduction?", pid=child.pid)
-    keys("n")
-    wait_for(None, "Points: 0 of 255", pid=child.pid)
-    time.sleep(1)
-    at_prompt = sample_idle(child.pid)
-    end(child)
+    at_title, at_prompt = idle_at_title_and_prompt()
 
     # The opening against its own delays and tones (see measure_opening.sh).
     frame_ms = 12 * 60
@@ -225,15 +231,7 @@ try:
 
     # At the prompt again, on a screen where the window opens at 1x.
     start_xvfb("1024x768x24")
-    child, _ = start_window()
-    wait_for(None, "Zbastlila Ornavex Corporation roku 1996", pid=child.pid)
-    keys("space")
-    wait_for(None, "Do you want to play introduction?", pid=child.pid)
-    keys("n")
-    wait_for(None, "Points: 0 of 255", pid=child.pid)
-    time.sleep(1)
-    at_prompt_1x = sample_idle(child.pid)
-    end(child)
+    _, at_prompt_1x = idle_at_title_and_prompt(title=False)
 
     # DOSBox at its own prompt, in the second X server.
     dosbox = None
