@@ -11,7 +11,8 @@ its own prompt in the same X server, printed as a Markdown table:
   that is no file's: heap, stack, data), CPU, context switches a second
   (each a wakeup or a preemption) and threads, idle for IDLE_SECONDS
   (default 10): the window at the title waiting for its key (nothing
-  blinks, no cursor), at the prompt (the cursor blinks), DOSBox at Z:\\>
+  blinks, no cursor), at the prompt (the cursor blinks), the same at the
+  prompt on a 1024x768 screen (the window at 1x), DOSBox at Z:\\>
 - the opening (title, rain, six story pages) against its own delays and
   tones, read from the frames the window draws (written to /dev/shm, each
   also costing the program the writing), the player answering at once at
@@ -54,12 +55,12 @@ def cleanup():
     shutil.rmtree(frames, ignore_errors=True)
 
 
-def start_xvfb():
+def start_xvfb(screen="1600x1000x24"):
     for _ in range(20):
         n = random.randint(101, 899)
         if os.path.exists(f"/tmp/.X{n}-lock"):
             continue
-        xvfb = subprocess.Popen(["Xvfb", f":{n}", "-screen", "0", "1600x1000x24", "-nolisten", "tcp"],
+        xvfb = subprocess.Popen(["Xvfb", f":{n}", "-screen", "0", screen, "-nolisten", "tcp"],
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         for _ in range(50):
             if os.path.exists(f"/tmp/.X11-unix/X{n}") or xvfb.poll() is not None:
@@ -145,7 +146,9 @@ def window_text(pid):
     if not found:
         return ""
     picture = os.path.join(tmp, "window.ppm")
-    shot = subprocess.run(f"xwd -id {found[0]} -silent | convert xwd:- -sample 50% ppm:- > {picture}", shell=True)
+    geometry = subprocess.run(["xdotool", "getwindowgeometry", found[0]], capture_output=True, text=True).stdout
+    size = "100%" if "720x400" in geometry else "50%"
+    shot = subprocess.run(f"xwd -id {found[0]} -silent | convert xwd:- -sample {size} ppm:- > {picture}", shell=True)
     return screen_text(picture) if shot.returncode == 0 else ""
 
 
@@ -161,6 +164,22 @@ def wait_for(frame, text, absent=False, seconds=60, pid=None):
 
 def keys(*names):
     subprocess.run(["xdotool", "key", *names], check=True)
+
+
+def idle_at_title_and_prompt(title=True):
+    """Idle figures at the title's key wait (when TITLE) and at the prompt."""
+    child, _ = start_window()
+    wait_for(None, "Zbastlila Ornavex Corporation roku 1996", pid=child.pid)
+    time.sleep(1)
+    at_title = sample_idle(child.pid) if title else None
+    keys("space")
+    wait_for(None, "Do you want to play introduction?", pid=child.pid)
+    keys("n")
+    wait_for(None, "Points: 0 of 255", pid=child.pid)
+    time.sleep(1)
+    at_prompt = sample_idle(child.pid)
+    end(child)
+    return at_title, at_prompt
 
 
 def mb(kb):
@@ -188,17 +207,7 @@ try:
 
     # Idle at the title's key wait and at the prompt, the window read back
     # from the X server (no frames written).
-    child, _ = start_window()
-    wait_for(None, "Zbastlila Ornavex Corporation roku 1996", pid=child.pid)
-    time.sleep(1)
-    at_title = sample_idle(child.pid)
-    keys("space")
-    wait_for(None, "Do you want to play introduction?", pid=child.pid)
-    keys("n")
-    wait_for(None, "Points: 0 of 255", pid=child.pid)
-    time.sleep(1)
-    at_prompt = sample_idle(child.pid)
-    end(child)
+    at_title, at_prompt = idle_at_title_and_prompt()
 
     # The opening against its own delays and tones (see measure_opening.sh).
     frame_ms = 12 * 60
@@ -220,7 +229,11 @@ try:
         took["pages"] += (wait_for(frame, full_frame) - page_start) * 1000
     end(child)
 
-    # DOSBox at its own prompt, in the same X server.
+    # At the prompt again, on a screen where the window opens at 1x.
+    start_xvfb("1024x768x24")
+    _, at_prompt_1x = idle_at_title_and_prompt(title=False)
+
+    # DOSBox at its own prompt, in the second X server.
     dosbox = None
     if shutil.which("dosbox"):
         home = os.path.join(tmp, "dosbox-home")
@@ -261,11 +274,13 @@ def idle_row(what, s):
             f"{s['threads']} |")
 
 
-print(f"Window edition under Xvfb 1600x1000 (the window at 2x: 1440x800){sanitized}, idle {idle_seconds} s:\n")
+print(f"Window edition under Xvfb 1600x1000 (the window at 2x: 1440x800; DOSBox on 1024x768){sanitized}, "
+      f"idle {idle_seconds} s:\n")
 print("| what | resident (of it heap, stack, data) | CPU | wakeups a second | threads |")
 print("| --- | --- | --- | --- | --- |")
 print(idle_row("qxb --window at the title's key wait (nothing blinks, no cursor)", at_title))
 print(idle_row("qxb --window at the prompt (the cursor blinks)", at_prompt))
+print(idle_row("qxb --window at the prompt, the window at 1x (720x400, on 1024x768)", at_prompt_1x))
 if dosbox:
     print(idle_row(f"DOSBox {dosbox['version']} at Z:\\>", dosbox))
 else:

@@ -1,6 +1,8 @@
-// The PC speaker on the sound card (PortAudio), shared by the realisations
-// that sound tones on this machine, and the guard that keeps libraries'
-// chatter on file descriptor 2 away from the screen.
+// The PC speaker on the sound card, shared by the realisations that sound
+// tones on this machine, and the guard that keeps libraries' chatter on
+// file descriptor 2 away from the screen. Two libraries play it, one
+// chosen at link time: PortAudio (speaker.cpp: the terminal and the plain
+// stream) and SDL's own audio (speaker_sdl.cpp: the window).
 #pragma once
 
 namespace qxb::console::speaker {

@@ -56,26 +56,39 @@ std::optional<std::uint64_t> nextPhaseTurn(std::uint64_t milliseconds, Blinking 
     return millisecondOf((counter / step + 1) * step - counterAt(0));
 }
 
-void renderCell(const Cell& cell, CodePage page, bool textShown, bool cursor, int column, int row,
-                std::span<std::uint32_t> frame)
+void renderCell(const Cell& cell, CodePage page, bool textShown, bool cursor, int column, int row, Target target)
 {
     if (column < 1 || column > ScreenModel::columns || row < 1 || row > ScreenModel::rows ||
-        frame.size() < framePixels)
+        target.pixels == nullptr || target.scale < 1)
         return;
     const Glyph& glyph = glyphs(page)[cell.ch];
     const std::uint32_t background = colourRgb(cell.background & 7);
     const std::uint32_t foreground = cell.blink && !textShown ? background : colourRgb(cell.foreground);
     const std::uint32_t cursorColour = colourRgb(cell.foreground);
     const bool ninth = repeatsEighthColumn(cell.ch);
-    const std::size_t left = static_cast<std::size_t>((column - 1) * cellWidth);
+    const auto scale = static_cast<std::size_t>(target.scale);
+    const std::size_t left = static_cast<std::size_t>((column - 1) * cellWidth) * scale;
+    const std::size_t top = static_cast<std::size_t>((row - 1) * cellHeight) * scale;
     for (int line = 0; line < cellHeight; ++line) {
         const bool underline = cursor && line >= cursorFirstLine && line <= cursorLastLine;
         const unsigned bits = underline ? 0xFFu : glyph[static_cast<std::size_t>(line)];
         const std::uint32_t ink = underline ? cursorColour : foreground;
-        std::uint32_t* out = frame.data() + static_cast<std::size_t>((row - 1) * cellHeight + line) * frameWidth + left;
-        for (int x = 0; x < glyphWidth; ++x) out[x] = (bits & (0x80u >> x)) != 0 ? ink : background;
-        out[glyphWidth] = ninth && (bits & 1u) != 0 ? ink : background;
+        std::array<std::uint32_t, cellWidth> pixels{};
+        for (int x = 0; x < glyphWidth; ++x) pixels[static_cast<std::size_t>(x)] = (bits & (0x80u >> x)) != 0 ? ink : background;
+        pixels[glyphWidth] = ninth && (bits & 1u) != 0 ? ink : background;
+        for (std::size_t y = 0; y < scale; ++y) {
+            std::uint32_t* out = target.pixels + (top + static_cast<std::size_t>(line) * scale + y) * target.pitch + left;
+            for (std::uint32_t pixel : pixels)
+                for (std::size_t x = 0; x < scale; ++x) *out++ = pixel;
+        }
     }
+}
+
+void renderCell(const Cell& cell, CodePage page, bool textShown, bool cursor, int column, int row,
+                std::span<std::uint32_t> frame)
+{
+    if (frame.size() < framePixels) return;
+    renderCell(cell, page, textShown, cursor, column, row, Target{frame.data(), frameWidth, 1});
 }
 
 CursorBox cursorBox(const Cell& cell, int column, int row)

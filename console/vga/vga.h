@@ -108,4 +108,18 @@ void renderFrame(const ScreenModel& model, CodePage page, BlinkPhase phase, std:
 void renderCell(const Cell& cell, CodePage page, bool textShown, bool cursor, int column, int row,
                 std::span<std::uint32_t> frame);
 
+// A picture the frame is drawn into in place, such as a window's own
+// pixels: 0x00RRGGBB, `pitch` pixels from the start of one row to the next,
+// the frame's top left at `pixels`, each of the frame's pixels a square of
+// `scale` x `scale`. The caller sees that the picture holds the frame at
+// that size.
+struct Target {
+    std::uint32_t* pixels = nullptr;
+    std::size_t pitch = frameWidth;
+    int scale = 1;
+};
+
+// One cell drawn into such a picture.
+void renderCell(const Cell& cell, CodePage page, bool textShown, bool cursor, int column, int row, Target target);
+
 }  // namespace qxb::console::vga

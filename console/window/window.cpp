@@ -1,5 +1,7 @@
-// The window console: the one screen model drawn by the VGA renderer into a
-// frame, the frame scaled onto the window's software surface. What the
+// The window console: the one screen model drawn by the VGA renderer
+// straight into the window's software surface when the picture stands
+// there at a whole factor (the window as it opens), else into a frame of
+// its own that is scaled onto the surface. What the
 // console asks of a realisation (console/backend.h) happens here at the
 // blocking points: the picture is brought up to date, then the program
 // waits in SDL_WaitEvent(Timeout), until a key, the window or the next
@@ -42,8 +44,12 @@ struct Window {
     CodePage page = CodePage::cp852;
     ScreenModel& model = screenModel();
     SDL_Window* window = nullptr;
+    // The frame for a picture the window scales (a resized window, the
+    // monitor's shape) or a surface of another pixel format; made when
+    // first needed.
     SDL_Surface* frameSurface = nullptr;
-    std::vector<std::uint32_t> frame;  // what the window shows
+    std::vector<std::uint32_t> frame;
+    bool direct = false;  // the cells are drawn into the window's surface, not the frame
     SDL_Rect changed{};  // the part of the frame that differs from what the window shows
     // What each cell of the frame shows: its cell, the cursor, the blink.
     struct Drawn {
@@ -111,16 +117,19 @@ void pushExtended(unsigned char code)
 
 // --- the picture -------------------------------------------------------------------
 
-// The frame as binary PPM, written whole under a temporary name first.
-void writeFrameFile()
+// The frame as binary PPM, written whole under a temporary name first:
+// the renderer's own frame of the screen the window now shows.
+void writeFrameFile(vga::BlinkPhase phase)
 {
+    std::vector<std::uint32_t> frame(vga::framePixels);
+    vga::renderFrame(w.model, w.page, phase, frame);
     const std::string temporary = std::string(w.frameFile) + ".part";
     std::FILE* file = std::fopen(temporary.c_str(), "wb");
     if (file == nullptr) return;
     std::fprintf(file, "P6\n%d %d\n255\n", vga::frameWidth, vga::frameHeight);
     std::vector<unsigned char> rgb;
-    rgb.reserve(w.frame.size() * 3);
-    for (std::uint32_t pixel : w.frame) {
+    rgb.reserve(frame.size() * 3);
+    for (std::uint32_t pixel : frame) {
         rgb.push_back(static_cast<unsigned char>(pixel >> 16));
         rgb.push_back(static_cast<unsigned char>(pixel >> 8));
         rgb.push_back(static_cast<unsigned char>(pixel));
@@ -182,10 +191,35 @@ void showChanged()
     w.changed = {};
 }
 
+// The whole factor the picture stands at in the window, or 0.
+int wholeFactor(const SDL_Rect& place)
+{
+    const int factor = place.w / vga::frameWidth;
+    return factor >= 1 && place.w == factor * vga::frameWidth && place.h == factor * vga::frameHeight ? factor : 0;
+}
+
+bool makeFrame()
+{
+    if (w.frameSurface != nullptr) return true;
+    w.frame.assign(vga::framePixels, 0);
+    w.frameSurface = SDL_CreateRGBSurfaceWithFormatFrom(w.frame.data(), vga::frameWidth, vga::frameHeight, 32,
+                                                        vga::frameWidth * 4, SDL_PIXELFORMAT_RGB888);
+    return w.frameSurface != nullptr;
+}
+
 // Brings the window up to date with the model and the blink.
 void draw()
 {
     if (!w.started) return;
+    SDL_Surface* surface = SDL_GetWindowSurface(w.window);
+    if (surface == nullptr) return;
+    const SDL_Rect place = placement(surface->w, surface->h);
+    const int factor = wholeFactor(place);
+    // Drawn in place where the surface's pixels are the renderer's.
+    const bool direct = factor > 0 && surface->format->format == SDL_PIXELFORMAT_RGB888;
+    if (direct != w.direct || (direct && w.windowStale)) w.frameValid = false;
+    w.direct = direct;
+    if (!direct && !makeFrame()) return;
     const vga::Blinking blinking = vga::whatBlinks(w.model, w.page);
     const std::uint64_t t = now();
     vga::BlinkPhase phase = vga::phaseAt(t);
@@ -198,6 +232,17 @@ void draw()
                          w.model.cursorColumn() != w.shownColumn || w.model.cursorRow() != w.shownRow ||
                          w.model.cursorVisible() != w.shownCursor || !(phase == w.shownPhase);
     if (changed) {
+        const bool whole = !w.frameValid;
+        vga::Target target{w.frame.data(), vga::frameWidth, 1};
+        const bool locked = direct && SDL_MUSTLOCK(surface);
+        if (locked && SDL_LockSurface(surface) != 0) return;
+        if (direct) {
+            if (whole) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));  // the bars
+            const auto pitch = static_cast<std::size_t>(surface->pitch) / sizeof(std::uint32_t);
+            target = {static_cast<std::uint32_t*>(surface->pixels) + static_cast<std::size_t>(place.y) * pitch +
+                          static_cast<std::size_t>(place.x),
+                      pitch, factor};
+        }
         // The cells that show something else than they did, each drawn anew.
         for (int row = 1; row <= ScreenModel::rows; ++row)
             for (int column = 1; column <= ScreenModel::columns; ++column) {
@@ -207,21 +252,35 @@ void draw()
                 const Window::Drawn now{cell, cursor, !cell.blink || phase.textShown};
                 auto& shown = w.drawn[static_cast<std::size_t>((row - 1) * ScreenModel::columns + column - 1)];
                 if (w.frameValid && shown == now) continue;
-                vga::renderCell(cell, w.page, now.textShown, cursor, column, row, w.frame);
+                vga::renderCell(cell, w.page, now.textShown, cursor, column, row, target);
                 shown = now;
                 SDL_Rect box{(column - 1) * vga::cellWidth, (row - 1) * vga::cellHeight, vga::cellWidth,
                              vga::cellHeight};
                 if (w.changed.w > 0) SDL_UnionRect(&w.changed, &box, &box);
                 w.changed = box;
             }
+        if (locked) SDL_UnlockSurface(surface);
         w.frameValid = true;
         w.shownChanges = w.model.changeCount();
         w.shownColumn = w.model.cursorColumn();
         w.shownRow = w.model.cursorRow();
         w.shownCursor = w.model.cursorVisible();
         w.shownPhase = phase;
-        if (w.frameFile != nullptr && w.changed.w > 0) writeFrameFile();
+        if (w.frameFile != nullptr && w.changed.w > 0) writeFrameFile(phase);
+        if (direct) {
+            if (whole) {
+                SDL_UpdateWindowSurface(w.window);
+            } else if (w.changed.w > 0) {
+                const SDL_Rect part{place.x + w.changed.x * factor, place.y + w.changed.y * factor,
+                                    w.changed.w * factor, w.changed.h * factor};
+                SDL_UpdateWindowSurfaceRects(w.window, &part, 1);
+            }
+            w.windowStale = false;
+            w.changed = {};
+            return;
+        }
     }
+    if (direct) return;
     if (w.windowStale)
         showFrame();
     else if (w.changed.w > 0)
@@ -348,6 +407,7 @@ void stop()
     SDL_StopTextInput();
     SDL_FreeSurface(w.frameSurface);
     w.frameSurface = nullptr;
+    w.frame = {};
     SDL_DestroyWindow(w.window);
     w.window = nullptr;
     SDL_Quit();
@@ -526,11 +586,7 @@ void start(CodePage page)
         factor = std::max(1, std::min(usable.w / vga::frameWidth, usable.h / shapeHeight));
     w.window = SDL_CreateWindow(windowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, vga::frameWidth * factor,
                                 shapeHeight * factor, SDL_WINDOW_RESIZABLE);
-    w.frame.assign(vga::framePixels, 0);
-    if (w.window != nullptr)
-        w.frameSurface = SDL_CreateRGBSurfaceWithFormatFrom(w.frame.data(), vga::frameWidth, vga::frameHeight, 32,
-                                                            vga::frameWidth * 4, SDL_PIXELFORMAT_RGB888);
-    if (w.window == nullptr || w.frameSurface == nullptr) cannotOpen(SDL_GetError());
+    if (w.window == nullptr) cannotOpen(SDL_GetError());
     SDL_SetWindowMinimumSize(w.window, vga::frameWidth / 4, shapeHeight / 4);
     SDL_StartTextInput();
     {

@@ -283,6 +283,45 @@ TEST(VgaCursor, AnUnderlineOnItsCellInTheTextColourWhileShown)
     EXPECT_FALSE(phaseAt(static_cast<std::uint64_t>(cursorBlinkMs) + 1).cursorShown);
 }
 
+// Drawn in place into a larger picture (a window's pixels): each cell at
+// 1x, 2x and 3x is the frame's cell scaled, at its place after the
+// picture's margin and pitch, and not one pixel outside the cells is
+// touched.
+TEST(VgaTarget, CellsDrawnInPlaceAreTheFrameScaledAtTheirPlace)
+{
+    ScreenModel model;
+    model.setTextColour(14);
+    model.setBackground(4);
+    model.write("Wq");
+    model.writeChar(0xC5);
+    model.gotoXY(80, 25);
+    model.writeChar(0xDB);
+    model.gotoXY(2, 1);
+    const Frame frame = render(model, CodePage::cp437, {true, true});
+    constexpr std::uint32_t untouched = 0x123456;
+    for (int scale = 1; scale <= 3; ++scale) {
+        const std::size_t width = static_cast<std::size_t>(frameWidth * scale) + 13;  // a pitch wider than the frame
+        const std::size_t height = static_cast<std::size_t>(frameHeight * scale) + 2;
+        std::vector<std::uint32_t> picture(width * height, untouched);
+        const Target target{picture.data() + width + 7, width, scale};  // from (7, 1)
+        for (int row = 1; row <= ScreenModel::rows; ++row)
+            for (int column = 1; column <= ScreenModel::columns; ++column) {
+                const bool cursor = column == model.cursorColumn() && row == model.cursorRow();
+                renderCell(model.cell(column, row), CodePage::cp437, true, cursor, column, row, target);
+            }
+        for (std::size_t y = 0; y < height; ++y)
+            for (std::size_t x = 0; x < width; ++x) {
+                const bool inside = y >= 1 && y < 1 + static_cast<std::size_t>(frameHeight * scale) && x >= 7 &&
+                                    x < 7 + static_cast<std::size_t>(frameWidth * scale);
+                const std::uint32_t expected =
+                    inside ? frame.pixels[(y - 1) / static_cast<std::size_t>(scale) * frameWidth +
+                                          (x - 7) / static_cast<std::size_t>(scale)]
+                           : untouched;
+                ASSERT_EQ(picture[y * width + x], expected) << "scale " << scale << " at " << x << "," << y;
+            }
+    }
+}
+
 TEST(VgaFont, EveryByteOfBothCodePagesHasItsOwnGlyph)
 {
     for (CodePage page : bothPages) {

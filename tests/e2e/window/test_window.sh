@@ -4,6 +4,10 @@
 # - the title appears, and the window's pixels, read back from the X
 #   server, are the renderer's frame for the same screen, each pixel a 2x2
 #   square;
+# - the title's tones sound through SDL's audio (its disk driver, which
+#   writes what it plays to a file in real time) as the speaker's square
+#   wave, and once the title waits the device is closed, so the file stops
+#   growing;
 # - Shift+F1 at the title, Alt+X, F1, Ctrl+Left and Esc on the story pages,
 #   typed text, the arrows and Backspace at the prompt arrive with the PC's
 #   codes; Ctrl+C ends the game with "^C" and exit code 255;
@@ -130,8 +134,11 @@ window_wait_exit()
     e2e_fail "the window edition did not end: $(cat "$E2E_TMP/window.err")"
 }
 
-# --- the title, pixel for pixel -------------------------------------------
+# --- the title, pixel for pixel, and its tones -------------------------------
+sound="$E2E_TMP/sound.raw"
+export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$sound"
 window_start
+unset SDL_AUDIODRIVER SDL_DISKAUDIOFILE
 geometry=$(xdotool getwindowgeometry "$window" | awk '/Geometry/ { print $2 }')
 e2e_assert_eq "1440x800" "$geometry" "the window at twice 720x400"
 window_wait_for "Zbastlila Ornavex Corporation roku 1996" 40 "the title"
@@ -147,6 +154,25 @@ for _ in $(seq 10); do
 done
 [ -n "$same" ] || e2e_fail "the window's pixels differ from the renderer's frame"
 e2e_log "the title: the window's 1440x800 pixels are the renderer's frame doubled"
+# The sound: 32-bit floats at 48 kHz, the square wave at its full level
+# +-0.18 for a good part of it; the title's last tone ends before its text
+# shows, so within two seconds the device closes and the file stands.
+size=-1
+for _ in $(seq 30); do
+    now=$(stat -c %s "$sound" 2>/dev/null || echo 0)
+    [ "$now" -gt 0 ] && [ "$now" = "$size" ] && break
+    size=$now
+    sleep 1
+done
+[ "$now" -gt 0 ] && [ "$now" = "$size" ] || e2e_fail "the sound device stayed open after the title's tones ($now bytes)"
+full=$(python3 -c '
+import array, sys
+a = array.array("f")
+a.frombytes(open(sys.argv[1], "rb").read())
+print(round(sum(1 for x in a if abs(abs(x) - 0.18) < 1e-6) / 48000, 1))' "$sound")
+python3 -c "import sys; sys.exit(0 if float(sys.argv[1]) >= 1 else 1)" "$full" ||
+    e2e_fail "the title's tones: only $full s of the square wave at its full level"
+e2e_log "the title's tones: $full s of the square wave through SDL's audio, then the device closed"
 
 # --- keys -----------------------------------------------------------------
 keys shift+F1                       # the title's key
