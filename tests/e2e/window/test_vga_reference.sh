@@ -26,6 +26,9 @@ cp "$here/vga_reference.asm" "$dir/"
 
 e2e_start_xvfb 1024x768x24 || skip "no Xvfb display could be started: $(cat "$E2E_TMP/xvfb.log")"
 export DISPLAY=$E2E_DISPLAY
+# A loaded machine can leave the new server a moment behind its number.
+for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+xdotool getdisplaygeometry >/dev/null 2>&1 || e2e_fail "the Xvfb display $DISPLAY does not answer"
 
 # The screenshot key is F12 alone (SDL 1.2's key 293): xdotool's Ctrl+F5,
 # DOSBox's own binding, does not reach it.
@@ -66,17 +69,23 @@ c:
 ref.com
 exit
 CONF
-HOME="$E2E_TMP/home" SDL_AUDIODRIVER=dummy dosbox -conf "$E2E_TMP/dosbox.conf" -noconsole \
-    >"$E2E_TMP/dosbox.log" 2>&1 &
-dosbox=$!
-e2e_on_exit "kill $dosbox 2>/dev/null"
-
 # The program has written the screen when READY appears; a frame later
-# DOSBox has drawn it.
-for _ in $(seq 100); do
+# DOSBox has drawn it. A DOSBox that ends before (its display not open yet
+# on a loaded machine) is started once more before the test gives up on it.
+for try in 1 2 3; do
+    HOME="$E2E_TMP/home" SDL_AUDIODRIVER=dummy dosbox -conf "$E2E_TMP/dosbox.conf" -noconsole \
+        >"$E2E_TMP/dosbox.log" 2>&1 &
+    dosbox=$!
+    e2e_on_exit "kill $dosbox 2>/dev/null"
+    for _ in $(seq 100); do
+        [ -e "$dir/READY" ] && break
+        kill -0 "$dosbox" 2>/dev/null || break
+        sleep 0.1
+    done
     [ -e "$dir/READY" ] && break
-    kill -0 "$dosbox" 2>/dev/null || skip "dosbox cannot run here: $(tail -3 "$E2E_TMP/dosbox.log")"
-    sleep 0.1
+    kill -0 "$dosbox" 2>/dev/null && break
+    [ "$try" = 3 ] && skip "dosbox cannot run here: $(tail -3 "$E2E_TMP/dosbox.log")"
+    sleep 1
 done
 [ -e "$dir/READY" ] || e2e_fail "the reference program did not run in DOSBox: $(tail -3 "$E2E_TMP/dosbox.log")"
 sleep 0.2
