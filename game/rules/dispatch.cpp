@@ -13,7 +13,6 @@
 #include "game/rules/rules.h"
 #include "game/screens/screens.h"
 #include "game/world/floors.h"
-#include "game/world/scenery.h"
 #include "game/world/world.h"
 #include "textfiles/cptext.h"
 

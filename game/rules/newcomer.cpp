@@ -3,9 +3,9 @@
 
 #include "console/console.h"
 #include "game/rules/doors.h"
+#include "game/rules/in_view.h"
 #include "game/rules/narration.h"
 #include "game/world/people.h"
-#include "game/rules/in_view.h"
 #include "game/world/scenery.h"
 #include "textfiles/cptext.h"
 
